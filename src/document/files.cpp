@@ -1,0 +1,91 @@
+#include "document/files.h"
+
+#include <fstream>
+
+namespace kuv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteFile(const fs::path& path, std::string_view content) {
+    std::ofstream file{path, std::ios::binary};
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();  // A full disk may show only now, when the last bytes are flushed.
+    return file.good();
+}
+
+bool Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+/// Windows refuses to move a file over a read-only one, which therefore gets a second try.
+bool MoveOver(const fs::path& source, const fs::path& target) {
+    if (Rename(source, target)) {
+        return true;
+    }
+    std::error_code ignored;
+    const fs::file_status status = fs::status(target, ignored);
+    if (!fs::is_regular_file(status)) {
+        return false;
+    }
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ignored);
+    if (Rename(source, target)) {
+        return true;
+    }
+    fs::permissions(target, status.permissions(), ignored);
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& path, std::string_view content) noexcept {
+    try {
+        if (!EnsureDirectory(path.parent_path())) {
+            return false;
+        }
+        const fs::path temporary = fs::path{path}.concat(".tmp");
+        if (WriteFile(temporary, content) && MoveOver(temporary, path)) {
+            return true;
+        }
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+FileReadResult ReadWholeFile(const fs::path& path, std::string& content) noexcept {
+    try {
+        std::error_code error;
+        std::ifstream file;
+        if (fs::is_regular_file(path, error)) {
+            file.open(path, std::ios::binary | std::ios::ate);
+        }
+        const std::streamoff size = file.tellg();
+        if (size < 0) {
+            return FileReadResult::Unreadable;
+        }
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        if (!file.seekg(0).read(bytes.data(), size)) {
+            return FileReadResult::Unreadable;
+        }
+        content = std::move(bytes);
+        return FileReadResult::Ok;
+    } catch (const std::exception&) {
+        return FileReadResult::TooLargeForMemory;
+    }
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& content) noexcept {
+    return ReadWholeFile(path, content) == FileReadResult::Ok;
+}
+
+bool EnsureDirectory(const fs::path& path) {
+    std::error_code error;
+    return !path.empty() && (fs::exists(path, error) || fs::create_directories(path, error));
+}
+
+}  // namespace kuv

@@ -1,0 +1,106 @@
+#include "document/json.h"
+
+#include <algorithm>
+
+namespace kuv {
+namespace {
+
+bool NestsDeeperThan(const Json& value, int levels) {
+    if (!value.is_structured()) {
+        return false;
+    }
+    return levels == 0 || std::any_of(value.begin(), value.end(), [levels](const Json& child) {
+               return NestsDeeperThan(child, levels - 1);
+           });
+}
+
+using TypeTest = bool (Json::*)() const;
+
+const Json* FindTyped(const Json& object, std::string_view key, TypeTest hasType) {
+    const Json* member = FindMember(object, key);
+    return member && (member->*hasType)() ? member : nullptr;
+}
+
+template <typename Value, typename Field>
+bool StoreIfPresent(const std::optional<Value>& value, Field& field) {
+    if (value) {
+        field = *value;
+    }
+    return value.has_value();
+}
+
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text) {
+    // The library parses and destroys without recursion, so the depth can be judged afterwards.
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded() || NestsDeeperThan(value, kMaxJsonDepth)) {
+        return std::nullopt;
+    }
+    return std::optional<Json>{std::in_place, std::move(value)};
+}
+
+std::optional<Json> ParseJsonObject(std::string_view text) {
+    std::optional<Json> value = ParseJson(text);
+    if (value && !value->is_object()) {
+        value.reset();
+    }
+    return value;
+}
+
+std::optional<std::int32_t> AsInt(const Json& value) {
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value.get<std::uint64_t>());
+}
+
+const Json* FindMember(const Json& object, std::string_view key) {
+    const auto member = object.find(key);
+    return member == object.end() ? nullptr : &*member;
+}
+
+const Json* FindObject(const Json& object, std::string_view key) {
+    return FindTyped(object, key, &Json::is_object);
+}
+
+const Json* FindArray(const Json& object, std::string_view key) {
+    return FindTyped(object, key, &Json::is_array);
+}
+
+std::optional<std::int32_t> FindInt(const Json& object, std::string_view key) {
+    const Json* member = FindMember(object, key);
+    return member ? AsInt(*member) : std::nullopt;
+}
+
+std::optional<double> FindNumber(const Json& object, std::string_view key) {
+    const Json* member = FindTyped(object, key, &Json::is_number);
+    return member ? std::optional{member->get<double>()} : std::nullopt;
+}
+
+std::optional<bool> FindBool(const Json& object, std::string_view key) {
+    const Json* member = FindTyped(object, key, &Json::is_boolean);
+    return member ? std::optional{member->get<bool>()} : std::nullopt;
+}
+
+std::optional<std::string_view> FindString(const Json& object, std::string_view key) {
+    const Json* member = FindTyped(object, key, &Json::is_string);
+    if (!member) {
+        return std::nullopt;
+    }
+    return member->get_ref<const std::string&>();
+}
+
+bool ReadJsonInt(const Json& object, std::string_view key, std::int32_t& field) {
+    return StoreIfPresent(FindInt(object, key), field);
+}
+
+bool ReadJsonBool(const Json& object, std::string_view key, bool& field) {
+    return StoreIfPresent(FindBool(object, key), field);
+}
+
+bool ReadJsonString(const Json& object, std::string_view key, std::string& field) {
+    return StoreIfPresent(FindString(object, key), field);
+}
+
+}  // namespace kuv
