@@ -11,10 +11,9 @@ namespace {
 constexpr wchar_t kShellFoldersKey[] =
     LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)";
 
-HKEY CreateVolatileKey(HKEY parent, const std::wstring& name) {
+HKEY CreateKey(HKEY parent, const std::wstring& name) {
     HKEY key = nullptr;
-    RegCreateKeyExW(parent, name.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                    &key, nullptr);
+    RegCreateKeyW(parent, name.c_str(), &key);
     return key;
 }
 
@@ -30,14 +29,14 @@ void ShowAsUserRegistry(HKEY key) {
 struct RoamingFolderRedirect::SystemState {
     std::wstring name = PathFromUtf8("kuv-" + GenerateId());
     HKEY outerKey = innermostScratchKey;
-    HKEY key = CreateVolatileKey(HKEY_CURRENT_USER, name);
+    HKEY key = CreateKey(HKEY_CURRENT_USER, name);
 };
 
 RoamingFolderRedirect::RoamingFolderRedirect(const std::filesystem::path& folder)
     : state_{std::make_unique<SystemState>()} {
     // The shell refuses to name a folder that does not exist.
     const std::wstring path = folder.empty() ? L"C:\\" + state_->name : folder.native();
-    const HKEY shellFolders = CreateVolatileKey(state_->key, kShellFoldersKey);
+    const HKEY shellFolders = CreateKey(state_->key, kShellFoldersKey);
     RegSetKeyValueW(shellFolders, nullptr, L"AppData", REG_SZ, path.c_str(),
                     static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(shellFolders);
