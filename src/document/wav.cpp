@@ -108,9 +108,10 @@ float ReadPcmSample(ByteSpan data, std::size_t index, const WavFormat& format) {
 
 }  // namespace
 
-Bytes EncodeWav16(std::span<const std::int16_t> samples, std::uint32_t sampleRate) {
-    constexpr std::uint16_t kChannels = 1;
-    constexpr std::uint16_t kBytesPerFrame = sizeof(std::int16_t);
+Bytes EncodeWav16(std::span<const std::int16_t> samples, std::uint32_t sampleRate,
+                  std::uint16_t channels) {
+    constexpr std::uint16_t kBitsPerSample = 16;
+    const auto bytesPerFrame = static_cast<std::uint16_t>(channels * sizeof(std::int16_t));
     const auto dataSize = static_cast<std::uint32_t>(samples.size_bytes());
 
     Bytes file;
@@ -122,11 +123,11 @@ Bytes EncodeWav16(std::span<const std::int16_t> samples, std::uint32_t sampleRat
     AppendTag(file, "fmt ");
     AppendLittleEndian<std::uint32_t>(file, kPlainFormatSize);
     AppendLittleEndian<std::uint16_t>(file, kIntegerTag);
-    AppendLittleEndian<std::uint16_t>(file, kChannels);
+    AppendLittleEndian<std::uint16_t>(file, channels);
     AppendLittleEndian<std::uint32_t>(file, sampleRate);
-    AppendLittleEndian<std::uint32_t>(file, sampleRate * kBytesPerFrame);
-    AppendLittleEndian<std::uint16_t>(file, kBytesPerFrame);
-    AppendLittleEndian<std::uint16_t>(file, 8 * kBytesPerFrame);
+    AppendLittleEndian<std::uint32_t>(file, sampleRate * bytesPerFrame);
+    AppendLittleEndian<std::uint16_t>(file, bytesPerFrame);
+    AppendLittleEndian<std::uint16_t>(file, kBitsPerSample);
     AppendTag(file, "data");
     AppendLittleEndian<std::uint32_t>(file, dataSize);
     for (const std::int16_t sample : samples) {

@@ -15,8 +15,10 @@ using ParsedWav = FloatSampleBuffer;
 /// The channel that an import keeps. A mono file serves as either.
 enum class WavChannel { Left, Right };
 
-/// A complete mono 16-bit PCM file with a 44-byte header: the form of every slot's sample.
-[[nodiscard]] Bytes EncodeWav16(std::span<const std::int16_t> samples, std::uint32_t sampleRate);
+/// A complete 16-bit PCM file with a 44-byte header; in mono, the form of every slot's sample.
+/// The samples of several channels come interleaved.
+[[nodiscard]] Bytes EncodeWav16(std::span<const std::int16_t> samples, std::uint32_t sampleRate,
+                                std::uint16_t channels = 1);
 
 /// Reads a slot's sample. Nothing unless it is mono 16-bit PCM with at least one sample, a
 /// positive rate and a data chunk that is all there.

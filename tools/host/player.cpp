@@ -142,7 +142,8 @@ void Player::PrepareInput(int frames) {
 
 void Player::PrepareTransport(int frames) {
     using Context = Vst::ProcessContext;
-    context_.state = Context::kTempoValid | Context::kProjectTimeMusicValid | Context::kTimeSigValid;
+    context_.state =
+        Context::kTempoValid | Context::kProjectTimeMusicValid | Context::kTimeSigValid;
     context_.sampleRate = sampleRateHz_;
     context_.tempo = transport_.tempoBpm;
     context_.projectTimeMusic = transport_.positionQuarters;

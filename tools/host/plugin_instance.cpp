@@ -7,6 +7,8 @@
 #include <public.sdk/source/common/memorystream.h>
 #include <public.sdk/source/vst/hosting/hostclasses.h>
 
+#include "document/bytes.h"
+
 namespace kuv::host {
 
 using namespace Steinberg;
@@ -87,11 +89,9 @@ void PluginInstance::SetState(std::string_view chunk) {
 }
 
 void PluginInstance::LoadDocument(std::string_view text) {
-    std::string chunk{"PSVK\2\0\0\0", 8};
-    for (const int shift : {0, 8, 16, 24}) {
-        chunk += static_cast<char>(text.size() >> shift);
-    }
-    SetState(chunk.append(text));
+    Bytes header{'P', 'S', 'V', 'K', 2, 0, 0, 0};
+    AppendLittleEndian<std::uint32_t>(header, static_cast<std::uint32_t>(text.size()));
+    SetState(std::string{AsText(header)}.append(text));
 }
 
 std::vector<HostEdit> PluginInstance::TakeEdits() {
