@@ -9,7 +9,9 @@ namespace kuv {
 namespace {
 
 constexpr std::uint32_t kExportRateHz = 44100;
-constexpr std::uint64_t kMaxExportSeconds = 10 * 60;
+
+/// A header that claims a rate of 1 Hz must not make us ask for gigabytes.
+constexpr std::uint64_t kMaxOutputSeconds = 10 * 60;
 
 /// The sample at or before `position`; the last one from there on.
 std::size_t IndexAt(double position, std::size_t count) {
@@ -72,7 +74,7 @@ FloatSampleBuffer ResampleBuffer(const FloatSampleBuffer& input, double targetRa
 
 std::optional<Pcm16Buffer> ResampleTo44100(std::span<const std::int16_t> samples,
                                            std::uint32_t sampleRate, int gainDb) {
-    if (sampleRate > 0 && samples.size() > kMaxExportSeconds * sampleRate) {
+    if (sampleRate > 0 && samples.size() > kMaxOutputSeconds * sampleRate) {
         return std::nullopt;
     }
     Pcm16Buffer output{{samples.begin(), samples.end()}, sampleRate};
@@ -93,7 +95,11 @@ std::vector<std::int16_t> ResampleByRatio(std::span<const std::int16_t> samples,
     if (!(step > 0) || samples.size() < 2) {
         return {samples.begin(), samples.end()};
     }
-    return SampleEvery(step, static_cast<double>(samples.size()) / step, [&](double position) {
+    const double count = static_cast<double>(samples.size()) / step;
+    if (count > kMaxOutputSeconds * kExportRateHz) {
+        return {};
+    }
+    return SampleEvery(step, count, [&](double position) {
         return QuantizeTo12Bits(InterpolateAt(samples, position));
     });
 }

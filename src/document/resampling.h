@@ -23,6 +23,7 @@ namespace kuv {
 
 /// Advances `step` source samples per output sample, interpolates linearly and puts the result
 /// on 12-bit steps. Fewer than two samples, or a step that is not positive, give the input back.
+/// Empty when the result would have more samples than ten minutes at 44100 Hz.
 [[nodiscard]] std::vector<std::int16_t> ResampleByRatio(std::span<const std::int16_t> samples,
                                                         double step);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "platform/platform.h"
+
 namespace kuv {
 namespace {
 
@@ -74,12 +76,11 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t offset) noexcep
 }
 
 std::string PathToUtf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
+    return platform::NativeToUtf8(path.native());
 }
 
 std::filesystem::path PathFromUtf8(std::string_view text) {
-    return std::u8string{text.begin(), text.end()};
+    return platform::Utf8ToNative(text);
 }
 
 }  // namespace kuv

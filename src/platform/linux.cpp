@@ -35,6 +35,14 @@ std::filesystem::path ModuleFilePath() {
     return std::filesystem::absolute(info.dli_fname, error);
 }
 
+std::string NativeToUtf8(const std::string& native) {
+    return native;
+}
+
+std::string Utf8ToNative(std::string_view text) {
+    return std::string{text};
+}
+
 void OpenWebPage(const std::string& url) {
     // Forking twice hands the browser to init, so the host neither waits nor collects a zombie.
     const pid_t child = fork();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 /// What the plug-in needs of the operating system beyond the standard library.
 namespace kuv::platform {
@@ -12,6 +13,11 @@ namespace kuv::platform {
 
 /// The file that this code was loaded from. Empty when the system does not say.
 [[nodiscard]] std::filesystem::path ModuleFilePath();
+
+// Between UTF-8 and the system's own form of file names. Unlike the standard library's
+// conversions, these never throw on a malformed name.
+[[nodiscard]] std::string NativeToUtf8(const std::filesystem::path::string_type& native);
+[[nodiscard]] std::filesystem::path::string_type Utf8ToNative(std::string_view text);
 
 /// Shows a web address in the user's browser, without waiting for it and without a shell.
 void OpenWebPage(const std::string& url);

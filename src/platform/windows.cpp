@@ -30,9 +30,22 @@ std::filesystem::path ModuleFilePath() {
     return path;
 }
 
+std::string NativeToUtf8(const std::wstring& native) {
+    std::string text(3 * native.size(), '\0');  // No UTF-16 unit takes more than three bytes.
+    text.resize(WideCharToMultiByte(CP_UTF8, 0, native.data(), static_cast<int>(native.size()),
+                                    text.data(), static_cast<int>(text.size()), nullptr, nullptr));
+    return text;
+}
+
+std::wstring Utf8ToNative(std::string_view text) {
+    std::wstring native(text.size(), L'\0');
+    native.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      native.data(), static_cast<int>(native.size())));
+    return native;
+}
+
 void OpenWebPage(const std::string& url) {
-    const std::wstring wideUrl(url.begin(), url.end());  // Web addresses are ASCII.
-    ShellExecuteW(nullptr, L"open", wideUrl.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", Utf8ToNative(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kuv::platform

@@ -1,0 +1,42 @@
+#include "document/base64.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace kuv {
+namespace {
+
+std::string Decoded(std::string_view text) {
+    const auto bytes = Base64Decode(text);
+    return bytes ? std::string{AsText(*bytes)} : "<refused>";
+}
+
+TEST(Base64, MatchesTheExamplesOfRfc4648) {
+    for (const auto& [plain, encoded] : {std::pair{"", ""},
+                                         {"f", "Zg=="},
+                                         {"fo", "Zm8="},
+                                         {"foo", "Zm9v"},
+                                         {"foobar", "Zm9vYmFy"},
+                                         {"\xFB\xFF", "+/8="}}) {
+        EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
+        EXPECT_EQ(Decoded(encoded), plain);
+    }
+}
+
+TEST(Base64, EveryByteValueComesBack) {
+    Bytes bytes(1000);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
+}
+
+TEST(Base64, SkipsBlanksAndPaddingButRefusesOtherCharacters) {
+    EXPECT_EQ(Decoded("=Zm 9v\r\nY=g"), "foob");
+    EXPECT_EQ(Decoded("Z"), "");
+    for (const char* text : {"Zm\t9v", "Zm-v", "Zm9_", "Zm9\xC3"}) {
+        EXPECT_EQ(Decoded(text), "<refused>") << text;
+    }
+}
+
+}  // namespace
+}  // namespace kuv
