@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/sequencer/step_timing.h"
+
+namespace kuv {
+
+/// What the host says of its transport at the start of a block. Musical time is in quarter notes.
+struct HostTransport {
+    enum class State {
+        Unknown,  ///< An empty block without a process context, which only delivers parameters.
+        Stopped,  ///< Also when the host plays but gives no tempo or no musical position.
+        Running,
+    };
+
+    State state = State::Stopped;
+    double tempoBpm = 0.0;
+    double position = 0.0;
+    /// Counts as `kDefaultBarLength` unless it is above 0.
+    double barLength = kDefaultBarLength;
+};
+
+}  // namespace kuv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/sequencer/compiled_scenes.h"
+
+namespace kuv {
+
+struct AudioEngine;
+
+/// Any thread but the audio thread. Installs the scenes that automation and learned controllers
+/// launch. From then on the host's scene parameter launches only a scene other than the current
+/// one. What is playing does not change.
+void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes);
+
+/// Audio thread. Queues an installed scene for the next point of the launch grid, and tells the
+/// editor where that is, or that nothing was launched. Ignores a number that is no scene's.
+void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept;
+
+}  // namespace kuv
