@@ -23,6 +23,10 @@ std::string ToLowerAscii(std::string_view text) {
     return lowered;
 }
 
+std::string Quoted(std::string_view text) {
+    return std::string{'"'}.append(text) + '"';
+}
+
 bool IsDecimalDigits(std::string_view text) noexcept {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }

@@ -15,6 +15,9 @@ inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 /// Lowers "A" to "Z" and leaves every other byte alone.
 [[nodiscard]] std::string ToLowerAscii(std::string_view text);
 
+/// `text` between straight double quotes.
+[[nodiscard]] std::string Quoted(std::string_view text);
+
 /// True for one or more of "0" to "9" and nothing else.
 [[nodiscard]] bool IsDecimalDigits(std::string_view text) noexcept;
 

@@ -43,6 +43,23 @@ std::string Utf8ToNative(std::string_view text) {
     return std::string{text};
 }
 
+bool IsLink(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(path, error);
+}
+
+std::filesystem::path RealPath(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto real = std::filesystem::canonical(path, error);
+    return error ? path : real;
+}
+
+std::tm LocalTime(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
 void OpenWebPage(const std::string& url) {
     // Forking twice hands the browser to init, so the host neither waits nor collects a zombie.
     const pid_t child = fork();

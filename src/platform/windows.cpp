@@ -8,6 +8,11 @@
 #include "platform/platform.h"
 
 namespace kuv::platform {
+namespace {
+
+constexpr DWORD kLongestPath = 32768;
+
+}  // namespace
 
 std::filesystem::path RoamingDataDirectory() {
     PWSTR text = nullptr;
@@ -24,7 +29,6 @@ std::filesystem::path ModuleFilePath() {
             &kAddressInThisModule, &module)) {
         return {};
     }
-    constexpr DWORD kLongestPath = 32768;
     std::wstring path(kLongestPath, L'\0');
     path.resize(GetModuleFileNameW(module, path.data(), kLongestPath));
     return path;
@@ -42,6 +46,29 @@ std::wstring Utf8ToNative(std::string_view text) {
     native.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                       native.data(), static_cast<int>(native.size())));
     return native;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+std::filesystem::path RealPath(const std::filesystem::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), 0, 0, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return path;
+    }
+    const std::unique_ptr<void, decltype(&CloseHandle)> owner{file, &CloseHandle};
+    std::wstring real(kLongestPath, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(file, real.data(), kLongestPath, 0);
+    return length > 0 && length < kLongestPath ? real.substr(0, length) : path.native();
+}
+
+std::tm LocalTime(std::time_t time) {
+    std::tm local{};
+    localtime_s(&local, &time);
+    return local;
 }
 
 void OpenWebPage(const std::string& url) {
