@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/toolkit.h"
 #include "ui/dialogs/browser_layout.h"
@@ -31,6 +32,8 @@ struct BrowserColumns {
     [[nodiscard]] std::optional<BrowserRowHit> FileAt(const CPoint& where,
                                                       const BrowserLayout& layout) const;
 
+    void SetRows(std::vector<BrowserRow> folderRows, std::vector<BrowserRow> fileRows,
+                 const BrowserLayout& layout);
     void ScrollToTop();
     /// Scrolls the list under the pointer. False when there is none or the wheel did not turn.
     bool ScrollByWheel(const MouseWheelEvent& event, const BrowserLayout& layout);

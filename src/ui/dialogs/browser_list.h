@@ -20,8 +20,8 @@ public:
     void ScrollToTop() { scroll_ = 0; }
     /// Scrolls one row up for each notch of the wheel.
     void ScrollByWheel(double notches, const CRect& bounds);
-    /// Scrolls just enough to show the whole row; a row that does not exist is ignored.
-    void EnsureRowVisible(int row, const CRect& bounds);
+    /// Scrolls just enough to show the whole row; false when there is no such row.
+    bool EnsureRowVisible(int row, const CRect& bounds);
 
     [[nodiscard]] CRect RowRect(int row, const CRect& bounds) const;
     [[nodiscard]] std::optional<int> ListRowAt(const CPoint& where, const CRect& bounds) const;

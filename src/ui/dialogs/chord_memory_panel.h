@@ -19,7 +19,6 @@ struct ChordMemoryLayout {
     };
 
     CRect panel;
-    CRect titleBox;
     CRect resetButton;
     CRect closeButton;
     std::array<Cell, ChordCells{}.size()> cells;
@@ -52,6 +51,7 @@ private:
     bool BeginDrag(const CPoint& where, const CButtonState& buttons) override;
     void DragTo(const CPoint& where) override;
     bool TakeWheel(const MouseWheelEvent&) override { return false; }
+    void ChangeCells(const ChordCells& cells);
     void DrawDialog(CDrawContext& context) const override;
     void DrawCell(CDrawContext& context, const ChordMemoryLayout::Cell& cell, int semitones) const;
 

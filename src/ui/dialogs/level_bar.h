@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/controls/toolkit.h"
+#include "ui/dialogs/double_click_timer.h"
 
 namespace kuv::vst3::winui {
 
@@ -25,11 +26,10 @@ struct LevelBar {
     void BeginDrag(const CPoint& where);
     /// Right and up raise the level.
     [[nodiscard]] std::optional<int> DragTo(const CPoint& where);
-    /// False while the drag is no more than a click.
-    [[nodiscard]] bool DragMoved() const { return dragMoved_; }
+    /// A drag that never moved is a click, and a double click asks for the default level.
+    [[nodiscard]] std::optional<int> Release(DoubleClickTimer& doubleClick) const;
     /// Shift makes the steps finer; fractions of a step add up.
     [[nodiscard]] std::optional<int> TurnWheel(const MouseWheelEvent& event);
-    [[nodiscard]] std::optional<int> Reset() const { return Request(kDefaultLevel); }
 
 private:
     [[nodiscard]] std::optional<int> Request(int level) const;

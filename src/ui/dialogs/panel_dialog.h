@@ -96,7 +96,11 @@ CMouseEventResult PanelDialog<Part>::onMouseDown(CPoint& where, const CButtonSta
         press_.Press(hit);
         invalid();
     } else {
-        dragging_ = BeginDrag(where, buttons);
+        // Set first, so that a callback that closes the dialog at once ends the drag as well.
+        dragging_ = true;
+        if (!BeginDrag(where, buttons)) {
+            dragging_ = false;
+        }
     }
     return kMouseEventHandled;
 }

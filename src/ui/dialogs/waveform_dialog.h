@@ -84,6 +84,7 @@ private:
     void EndDrag(DragEnd end) override;
     bool TakeWheel(const MouseWheelEvent& event) override;
 
+    void ShowAll();
     void PressWave(const CPoint& where, bool isDoubleClick);
     void DragMarker(double pointerX);
     void DragZoom(const CPoint& where);
