@@ -12,12 +12,6 @@
 /// User-interface thread only. Nothing here throws on account of a file or a name.
 namespace kuv::vst3::winui {
 
-/// The user's theme folder; empty when there is no storage folder.
-[[nodiscard]] std::filesystem::path ThemesDirectory();
-
-/// The file that holds the active theme; empty when there is no storage folder.
-[[nodiscard]] std::filesystem::path ActiveThemePath();
-
 /// When the active theme file was last written; empty when that cannot be read.
 [[nodiscard]] std::optional<std::filesystem::file_time_type> ActiveThemeFileTime();
 

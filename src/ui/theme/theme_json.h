@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "document/json_fwd.h"
 #include "ui/theme/theme.h"
 
 namespace kuv::vst3::winui {
@@ -26,10 +25,10 @@ struct ParsedTheme {
                                                         const Theme& fallback);
 
 /// "#RRGGBB" as 0xRRGGBB. White space is ignored.
-[[nodiscard]] std::optional<std::uint32_t> ParseThemeColorRgb(const nlohmann::json& value);
+[[nodiscard]] std::optional<std::uint32_t> ParseThemeColorRgb(const Json& value);
 
 /// "#RRGGBBAA", or an opaque "#RRGGBB", as 0xRRGGBBAA. White space is ignored.
-[[nodiscard]] std::optional<std::uint32_t> ParseThemeColorRgba(const nlohmann::json& value);
+[[nodiscard]] std::optional<std::uint32_t> ParseThemeColorRgba(const Json& value);
 
 /// The picture of a base64 data URL; empty unless it is a PNG or JPEG of at least one byte.
 [[nodiscard]] std::optional<ThemeImage> ParseImageDataUrl(std::string_view url);
