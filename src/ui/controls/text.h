@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/controls/fonts.h"
 #include "ui/controls/toolkit.h"
@@ -8,6 +10,8 @@
 /// One line of UTF-8 text, anti-aliased and centred vertically in its rectangle. The functions that
 /// take no font use the context's, as `SetTextStyle` leaves it.
 namespace kuv::vst3::winui {
+
+[[nodiscard]] std::vector<std::string> SplitCharacters(std::string_view text);
 
 void SetTextStyle(CDrawContext& context, const Font& font, const CColor& color);
 

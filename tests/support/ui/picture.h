@@ -17,9 +17,6 @@ public:
     Picture(VSTGUI::CPoint size, double scale,
             const std::function<void(VSTGUI::CDrawContext&)>& draw);
 
-    /// False where the platform draws nothing, as under Wine. Tests that judge pixels skip there.
-    [[nodiscard]] static bool CanDraw();
-
     /// The colour of the pixel that holds this point.
     [[nodiscard]] VSTGUI::CColor At(VSTGUI::CPoint where) const;
 

@@ -65,7 +65,7 @@ public:
     [[nodiscard]] Picture Render(double scale = 1.0);
 
 private:
-    bool Send(VSTGUI::Event& event);
+    bool Send(VSTGUI::Event&& event);
 
     VSTGUI::CFrame* frame_;
 };
