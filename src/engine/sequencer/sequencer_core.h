@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/block_events.h"
+#include "engine/handover/mailbox.h"
+#include "engine/handover/spsc_ring.h"
+#include "engine/sequencer/arrangement.h"
+#include "engine/sequencer/compiled_scenes.h"
+#include "engine/sequencer/host_transport.h"
+#include "engine/sequencer/play_positions.h"
+#include "engine/sequencer/track_player.h"
+
+namespace kuv {
+
+using TrackOffsetsMs = std::array<std::int32_t, kMaxTracks>;
+
+/// What the host's project keeps of the sequencer beside the document.
+struct SequencerState {
+    TrackOffsetsMs trackOffsetsMs{};
+    /// Empty until a live pattern has been set.
+    PatternRecord liveRecord;
+    /// Kept and given back; nothing here interprets them.
+    std::vector<std::uint8_t> bytes;
+
+    bool operator==(const SequencerState&) const = default;
+};
+
+struct InjectedMidi {
+    std::uint8_t status = 0;
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;
+};
+
+/// The step sequencer's run-time. Positions are quarter notes on the host's timeline.
+class SequencerCore {
+public:
+    // Requests, from any thread but the audio thread (sequencer_requests.cpp). They take effect at
+    // the next block. A record that is too short or lacks its tag is ignored.
+
+    void SetLivePatternRecord(PatternRecordView record);
+    /// Empty until a record has been accepted.
+    [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
+    void InstallScenes(const CompiledScenes& scenes);
+    void QueueSceneRecord(PatternRecordView record, double position);
+    void QueueTrackRecord(PatternRecordView record, double position, int track);
+    void CancelTrackLaunch();
+    void SetUseSequencer(bool on);
+    void RequestResync() noexcept { MarkTracksDirty(kAllTracks); }
+    /// Releases the notes of these tracks.
+    void MarkTracksDirty(TrackMask tracks) noexcept { dirtyTracks_ |= tracks; }
+    /// From one thread only. Dropped when too many messages are waiting.
+    void InjectMidi(const InjectedMidi& message) noexcept { injectedMidi_.Push(message); }
+    void RequestBarRestart(bool on) noexcept { barRestart_.Set(on); }
+    /// Limits the tracks that are read from the records that follow.
+    void SetTrackCount(int count) noexcept;
+    /// Tracks beyond the list get no offset.
+    void SetTrackOffsets(std::span<const std::int32_t> offsetsMs) noexcept;
+    [[nodiscard]] SequencerState SaveState() const;
+    /// A live record of any length but `kPatternRecordWords` leaves the live pattern as it is.
+    void RestoreState(SequencerState state);
+
+    // Read-outs, for any thread.
+
+    [[nodiscard]] const PlayPositions& Positions() const noexcept { return positions_; }
+    [[nodiscard]] bool BarRestartPending() const noexcept {
+        return barRestart_.Pending() != BarRestartRequest::kNone;
+    }
+
+    // The audio thread's side (sequencer_core.cpp).
+
+    /// While no block is processed. Forgets held notes and scheduled changes; the patterns stay.
+    void Activate() noexcept;
+    /// Advances over a block, appends what it plays to `events` and rewrites `laneMasks`.
+    void RunSequencerBlock(const HostTransport& transport, double sampleRate, int frames,
+                           BlockEventList& events, LaneMasks& laneMasks) noexcept;
+    /// Queues an installed scene for the next point of the launch grid and returns that point.
+    /// Nothing while stopped, or when the scene, which is 0..7, has no pattern.
+    [[nodiscard]] std::optional<double> LaunchScene(int scene) noexcept;
+
+private:
+    static constexpr std::size_t kMaxInjectedMessages = 256;
+
+    struct InstalledScenes {
+        std::vector<LaunchSlot> launches;  ///< Unarmed for a scene without a pattern.
+        int launchResolution = 1;
+    };
+
+    void QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
+                     TrackMask releasable);
+
+    void BeginSequencerBlock() noexcept;
+    void AdvanceSequencer(const HostTransport& transport, double blockLength,
+                          double sampleRate) noexcept;
+    void StopSequencerTransport() noexcept;
+    void ResetSequencerRuntime() noexcept;
+    void FlushTracks(TrackMask tracks) noexcept;
+    /// Both return the position from which the block plays.
+    [[nodiscard]] double Relocate(const BlockPlace& place) noexcept;
+    [[nodiscard]] double LoopBack(const BlockPlace& place) noexcept;
+    [[nodiscard]] double PlayedUntil() const noexcept {
+        return lastBlockEnd_.value_or(kBlockStart);
+    }
+    [[nodiscard]] TrackOffsetsMs LoadTrackOffsets() const noexcept;
+
+    /// Guards the saved record and bytes, and puts the requests of several threads in one order.
+    /// Never taken on the audio thread.
+    mutable std::mutex sequencerMutex_;
+    PatternRecord liveRecord_;
+    std::vector<std::uint8_t> sequencerBytes_;
+
+    Mailbox<PatternSnapshot> livePatterns_;
+    Mailbox<InstalledScenes> sceneInstalls_;
+    LaunchQueue sceneLaunches_;
+    LaunchQueue trackLaunches_;
+    BarRestartRequest barRestart_;
+    SpscRing<InjectedMidi, kMaxInjectedMessages> injectedMidi_;
+    std::array<std::atomic<std::int32_t>, kMaxTracks> trackOffsetsMs_{};
+    std::atomic<int> activeTrackCount_{kMaxTracks};
+    std::atomic<TrackMask> dirtyTracks_{0};
+    std::atomic<bool> useSequencer_{true};
+    std::atomic<bool> resetRequested_{false};
+    PlayPositions positions_;
+
+    const InstalledScenes* scenes_ = nullptr;
+    Arrangement arrangement_;
+    GeneratedNoteList generated_;
+    std::array<TrackPlayer, kMaxTracks> players_{{{0, generated_},
+                                                  {1, generated_},
+                                                  {2, generated_},
+                                                  {3, generated_},
+                                                  {4, generated_},
+                                                  {5, generated_}}};
+    /// Nothing unless the last block ran.
+    std::optional<double> lastBlockEnd_;
+};
+
+}  // namespace kuv

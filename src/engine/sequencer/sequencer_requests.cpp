@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/sequencer/sequencer_core.h"
+
+namespace kuv {
+namespace {
+
+// Unarmed when the record is not one.
+LaunchSlot DecodeLaunch(PatternRecordView record, int activeTrackCount) {
+    const auto pattern = DecodePatternRecord(record, activeTrackCount);
+    if (!pattern) {
+        return {};
+    }
+    return {.pattern = *pattern, .trackMask = EmptyTrackMask(*pattern), .armed = true};
+}
+
+}  // namespace
+
+void SequencerCore::SetLivePatternRecord(PatternRecordView record) {
+    const auto pattern = DecodePatternRecord(record, activeTrackCount_);
+    if (!pattern) {
+        return;
+    }
+    PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
+    const std::lock_guard lock{sequencerMutex_};
+    livePatterns_.Publish(*pattern);
+    liveRecord_ = std::move(words);
+}
+
+PatternRecord SequencerCore::CopyLivePatternRecord() const {
+    const std::lock_guard lock{sequencerMutex_};
+    return liveRecord_;
+}
+
+void SequencerCore::InstallScenes(const CompiledScenes& scenes) {
+    InstalledScenes installed{{}, scenes.resolution};
+    installed.launches.reserve(kSceneCount);
+    for (const PatternRecord& record : scenes.records) {
+        installed.launches.push_back(DecodeLaunch(record, activeTrackCount_));
+    }
+    sceneInstalls_.Publish(std::move(installed));
+}
+
+void SequencerCore::QueueSceneRecord(PatternRecordView record, double position) {
+    QueueRecord(sceneLaunches_, record, position, kAllTracks);
+}
+
+void SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track) {
+    if (IsSlot(track)) {
+        QueueRecord(trackLaunches_, record, position, TrackBit(track));
+    }
+}
+
+void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
+                                TrackMask releasable) {
+    LaunchSlot launch = DecodeLaunch(record, activeTrackCount_);
+    if (!launch.armed || std::isnan(position)) {
+        return;
+    }
+    launch.launchPosition = position;
+    launch.trackMask &= releasable;
+    const std::lock_guard lock{sequencerMutex_};
+    queue.PublishLaunchSlot(launch);
+}
+
+void SequencerCore::CancelTrackLaunch() {
+    const std::lock_guard lock{sequencerMutex_};
+    trackLaunches_.CancelLaunch();
+}
+
+void SequencerCore::SetUseSequencer(bool on) {
+    const std::lock_guard lock{sequencerMutex_};
+    if (useSequencer_ == on) {
+        return;
+    }
+    sceneLaunches_.CancelLaunch();
+    trackLaunches_.CancelLaunch();
+    // In this order, so that a block which finds the sequencer on has found the reset as well.
+    resetRequested_ = true;
+    useSequencer_ = on;
+}
+
+void SequencerCore::SetTrackCount(int count) noexcept {
+    count = std::clamp(count, 1, kMaxTracks);
+    if (activeTrackCount_.exchange(count) != count) {
+        RequestResync();
+    }
+}
+
+void SequencerCore::SetTrackOffsets(std::span<const std::int32_t> offsetsMs) noexcept {
+    TrackMask changed = 0;
+    for (int track = 0; track < kMaxTracks; ++track) {
+        const int offset =
+            track < std::ssize(offsetsMs) ? kTrackOffsetRangeMs.Clamp(offsetsMs[track]) : 0;
+        if (trackOffsetsMs_[track].exchange(offset) != offset) {
+            changed |= TrackBit(track);
+        }
+    }
+    MarkTracksDirty(changed);
+}
+
+SequencerState SequencerCore::SaveState() const {
+    const std::lock_guard lock{sequencerMutex_};
+    return {LoadTrackOffsets(), liveRecord_, sequencerBytes_};
+}
+
+void SequencerCore::RestoreState(SequencerState state) {
+    SetTrackOffsets(state.trackOffsetsMs);
+    if (state.liveRecord.size() == kPatternRecordWords) {
+        SetLivePatternRecord(state.liveRecord);
+    }
+    const std::lock_guard lock{sequencerMutex_};
+    sequencerBytes_ = std::move(state.bytes);
+}
+
+}  // namespace kuv
