@@ -48,6 +48,15 @@ std::optional<Json> ParseJsonObject(std::string_view text) {
     return value;
 }
 
+Json IntOrNull(std::optional<std::int32_t> value) {
+    return value ? Json(*value) : Json();
+}
+
+bool HasVersionAbove(const Json& object, std::string_view key, int version) {
+    const Json* member = FindTyped(object, key, &Json::is_number_integer);
+    return member && member->get<double>() > version;
+}
+
 std::optional<std::int32_t> AsInt(const Json& value) {
     if (!value.is_number_integer()) {
         return std::nullopt;

@@ -33,6 +33,21 @@ template <typename Value>
     return value.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
+/// An array of what `toJson` makes of each element.
+template <typename Elements, typename ToJson>
+[[nodiscard]] Json ToJsonArray(const Elements& elements, ToJson toJson) {
+    Json array = Json::array();
+    for (const auto& element : elements) {
+        array.push_back(toJson(element));
+    }
+    return array;
+}
+
+[[nodiscard]] Json IntOrNull(std::optional<std::int32_t> value);
+
+/// True when the member is an integer, of any width, above `version`.
+[[nodiscard]] bool HasVersionAbove(const Json& object, std::string_view key, int version);
+
 /// The low 32 bits of a JSON integer. Nothing for any other value, 1.0 included.
 [[nodiscard]] std::optional<std::int32_t> AsInt(const Json& value);
 

@@ -1,0 +1,80 @@
+#include "document/combined_document.h"
+
+#include <utility>
+
+#include "document/json.h"
+#include "document/preset_json.h"
+#include "document/sequencer_reader.h"
+#include "document/sequencer_writer.h"
+
+namespace kuv {
+namespace {
+
+constexpr int kFormatVersion = 1;
+
+constexpr std::string_view kFormatVersionKey = "format_version";
+constexpr std::string_view kSamplerKey = "kuv_sample";
+constexpr std::string_view kSequencerKey = "kuv_steps";
+constexpr std::string_view kUseSequencerKey = "use_sequencer";
+
+}  // namespace
+
+CombinedDocument::CombinedDocument(std::string_view text)
+    : root_{std::make_shared<const Json>(ParseJsonObject(text).value_or(nullptr))} {}
+
+DocumentKind CombinedDocument::DetectDocumentKind() const {
+    if (FindMember(*root_, kSamplerKey) || FindMember(*root_, kSequencerKey)) {
+        return DocumentKind::Combined;
+    }
+    return FindMember(*root_, "slots") ? DocumentKind::PlainPreset : DocumentKind::Invalid;
+}
+
+bool CombinedDocument::HasNewerFormat() const {
+    return DetectDocumentKind() == DocumentKind::Combined &&
+           HasVersionAbove(*root_, kFormatVersionKey, kFormatVersion);
+}
+
+std::optional<bool> CombinedDocument::ReadUseSequencerFlag() const {
+    if (DetectDocumentKind() != DocumentKind::Combined) {
+        return std::nullopt;
+    }
+    return FindBool(*root_, kUseSequencerKey).value_or(true);
+}
+
+std::optional<ReadResult> CombinedDocument::ReadSamplerSection(PresetDocument& preset) const {
+    const bool isPlain = DetectDocumentKind() == DocumentKind::PlainPreset;
+    const Json* section = isPlain ? root_.get() : FindMember(*root_, kSamplerKey);
+    return section ? std::optional{PresetFromJson(*section, preset)} : std::nullopt;
+}
+
+std::optional<ReadResult> CombinedDocument::ReadSequencerSection(
+    SequencerDocument& sequencer) const {
+    const Json* section = FindMember(*root_, kSequencerKey);
+    return section ? std::optional{SequencerDocumentFromJson(*section, sequencer)} : std::nullopt;
+}
+
+std::optional<std::string> CombinedDocument::ExtractSequencerSection() const {
+    const Json* section = FindMember(*root_, kSequencerKey);
+    return section ? std::optional{JsonToText(*section)} : std::nullopt;
+}
+
+std::string BuildDocumentJson(const PresetDocument& preset, std::string_view themeId,
+                              const SequencerDocument* sequencer,
+                              const std::optional<std::string>& pendingSequencerText,
+                              bool useSequencer) {
+    PresetDocument themed = preset;
+    themed.theme_id = themeId;
+
+    Json root;
+    root[kFormatVersionKey] = kFormatVersion;
+    root[kUseSequencerKey] = useSequencer;
+    root[kSamplerKey] = PresetToJson(themed);
+    if (sequencer) {
+        root[kSequencerKey] = SequencerDocumentToJson(*sequencer);
+    } else if (std::optional<Json> pending = ParseJson(pendingSequencerText.value_or(""))) {
+        root[kSequencerKey] = std::move(*pending);
+    }
+    return JsonToText(root, kDocumentIndent);
+}
+
+}  // namespace kuv
