@@ -1,0 +1,67 @@
+#include "document/combined_document.h"
+
+#include <gtest/gtest.h>
+
+namespace kuv::test {
+namespace {
+
+TEST(CombinedDocument, BothSectionsComeBackAndWritingThemAgainChangesNothing) {
+    PresetDocument preset = MakeInitialPreset();
+    preset.slots[2].sample_data = Bytes{1, 2, 3};
+    preset.theme_id = "dark";
+    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    const std::string text = BuildDocumentJson(preset, "dark", &sequencer, "{}", false);
+    EXPECT_TRUE(text.starts_with("{\n    \"format_version\": 1,\n    \"kuv_sample\": {\n"));
+
+    const CombinedDocument document{text};
+    PresetDocument readPreset;
+    SequencerDocument readSequencer;
+    EXPECT_EQ(document.ReadSamplerSection(readPreset), ReadResult::Ok);
+    EXPECT_EQ(document.ReadSequencerSection(readSequencer), ReadResult::Ok);
+    EXPECT_EQ(document.ReadUseSequencerFlag(), false);
+    EXPECT_EQ(readPreset, preset);
+    EXPECT_EQ(readSequencer, sequencer);
+    EXPECT_EQ(BuildDocumentJson(readPreset, "dark", &readSequencer, {}, false), text);
+    EXPECT_EQ(BuildDocumentJson(preset, "", nullptr, {}, true).find("theme_id"), std::string::npos);
+}
+
+TEST(CombinedDocument, ASectionFromANewerVersionSurvivesASaveButABrokenTextIsLeftOut) {
+    const std::string newer = R"({"swirl":[1,2],"version":"v15"})";
+    EXPECT_EQ(
+        CombinedDocument{BuildDocumentJson({}, "", nullptr, newer, true)}.ExtractSequencerSection(),
+        newer);
+    EXPECT_FALSE(
+        CombinedDocument{BuildDocumentJson({}, "", nullptr, "{", true)}.ExtractSequencerSection());
+}
+
+TEST(CombinedDocument, TheKindDecidesWhatThereIsToRead) {
+    struct Case {
+        const char* text;
+        DocumentKind kind;
+        std::optional<ReadResult> sampler;
+        std::optional<bool> useSequencer;
+        bool isNewer;
+    };
+    using enum DocumentKind;
+    const Case cases[] = {
+        {R"({"kuv_steps": {}, "slots": [], "format_version": 2.0})", Combined, {}, true, false},
+        {R"({"kuv_sample": 5, "use_sequencer": "no"})", Combined, ReadResult::Invalid, true, false},
+        {R"({"kuv_sample": {}, "format_version": 4294967297})", Combined, ReadResult::Ok, true,
+         true},
+        {R"({"slots": [], "format_version": 2})", PlainPreset, ReadResult::Ok, {}, false},
+        {R"({"use_sequencer": true})", Invalid, {}, {}, false},
+        {R"({"slots": [)", Invalid, {}, {}, false},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const CombinedDocument document{expected.text};
+        PresetDocument preset;
+        EXPECT_EQ(document.DetectDocumentKind(), expected.kind);
+        EXPECT_EQ(document.ReadSamplerSection(preset), expected.sampler);
+        EXPECT_EQ(document.ReadUseSequencerFlag(), expected.useSequencer);
+        EXPECT_EQ(document.HasNewerFormat(), expected.isNewer);
+    }
+}
+
+}  // namespace
+}  // namespace kuv::test
