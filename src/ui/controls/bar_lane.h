@@ -37,6 +37,7 @@ public:
 private:
     bool OnPress(const CPoint& where) override;
     void OnDrag(const CPoint& where) override;
+    void OnStepClick() override { clickCount_ = 0; }
     void DrawCell(CDrawContext& context, int column) const override;
 
     [[nodiscard]] int Levels() const { return Max() - Min() + 1; }

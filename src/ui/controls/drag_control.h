@@ -39,6 +39,10 @@ protected:
     /// Where a knob points for this value, as `DialPoint` counts angles.
     [[nodiscard]] double KnobAngle(int forValue) const;
 
+    /// Draws the pointer, given as it lies when it points up, turned about `center` to the value.
+    void DrawPointer(CDrawContext& context, const CPoint& center, const CRect& upright,
+                     const CColor& color) const;
+
     /// A knob turns this far to either side of straight up.
     static constexpr double kKnobSwingDegrees = 140.0;
 

@@ -57,6 +57,8 @@ protected:
     /// Called outside step-click mode. False when the press hit nothing.
     virtual bool OnPress(const CPoint& where) = 0;
     virtual void OnDrag(const CPoint& where) = 0;
+    /// Called in place of `OnPress` in step-click mode.
+    virtual void OnStepClick() {}
     virtual void DrawCell(CDrawContext& context, int column) const = 0;
 
     void SetLimits(int min, int max);
@@ -66,6 +68,8 @@ protected:
     [[nodiscard]] const CColor& AccentColor() const { return accent_; }
 
 private:
+    void RedrawColumn(int column);
+
     std::array<int, kColumns> cells_{};
     int min_;
     int max_;

@@ -1,16 +1,11 @@
 #include "ui/dialogs/double_click_timer.h"
 
-#include <chrono>
+#include "ui/controls/steady_clock.h"
 
 namespace kuv::vst3::winui {
 namespace {
 
 constexpr double kDoubleClickMs = 350;
-
-double SteadyClockMs() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration<double, std::milli>(now).count();
-}
 
 }  // namespace
 
