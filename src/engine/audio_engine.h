@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/block_events.h"
+#include "engine/channel_notes.h"
+#include "engine/engine_hooks.h"
+#include "engine/engine_reports.h"
+#include "engine/limits.h"
+#include "engine/sampler/sampler_core.h"
+#include "engine/sequencer/sequencer_core.h"
+
+namespace Steinberg::Vst {
+struct ProcessData;
+}
+
+namespace kuv {
+
+/// Supplies fresh document text when the host saves. It does not own `context`.
+struct DocumentSource {
+    void* context = nullptr;
+    DocumentSizeFunction size = nullptr;
+    DocumentCopyFunction copy = nullptr;
+};
+
+/// The whole audio engine of one plug-in instance. It is large: keep it on the heap.
+struct AudioEngine {
+    /// While no block is processed. The sampler takes the rate at the next activation. Blocks may
+    /// have any length, because the voices work through them in chunks of a fixed size.
+    void SetupProcessing(double sampleRate) noexcept { SampleRate = sampleRate; }
+    /// While no block is processed. The document, the samples and the patterns survive.
+    void SetActive(bool active) noexcept;
+    /// The audio thread's only entry. Takes no lock, and allocates only at the end of a take.
+    void ProcessBlock(Steinberg::Vst::ProcessData& data) noexcept;
+    /// Any thread but the audio thread, before a restored state is handed over. Drops the reports
+    /// that the editor has not read, because they speak of the document that is being replaced.
+    void NoteStateRestored() noexcept;
+
+    SamplerCore Sampler;
+    SequencerCore Sequencer;
+
+    // Set and called on the user-interface thread. Whoever sets one clears it before going away.
+    std::function<void(double width, double height)> EditorResizeCallback;
+    std::function<void(int slot, int target, int value)> SlotParamCallback;
+    std::function<void(int scene)> SceneCallback;
+
+    /// In pixels; 0 until an editor or a restored state has given a size.
+    std::atomic<double> EditorWidth{0.0};
+    std::atomic<double> EditorHeight{0.0};
+
+    /// Guards the blob and the provider. Never taken on the audio thread; taken before the
+    /// sequencer's mutex when both are held.
+    std::mutex DocumentMutex;
+    /// The combined document as UTF-8, without a terminator.
+    std::vector<std::uint8_t> DocumentBlob;
+    DocumentSource DocumentProvider;
+    /// Counts the states that the host has restored.
+    std::atomic<std::uint64_t> StateGeneration{0};
+
+    MidiMonitorRing MidiMonitor;
+    NotificationRing Notifications;
+    /// The host's scene parameter launches only a scene other than this one.
+    std::atomic<std::int32_t> LastHostScene{-1};
+    /// The channel to which everything that the host plays is moved; negative for none.
+    std::atomic<std::int32_t> ChannelOverride{-1};
+
+    // The audio thread's own.
+    double SampleRate = kDefaultSampleRate;
+    BlockEventList BlockEvents;
+    LaneMasks ChannelLaneMasks{};
+    std::int32_t LastChannelOverride = -1;
+    ChannelNotes HeldHostNotes;
+};
+
+}  // namespace kuv
