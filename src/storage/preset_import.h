@@ -17,7 +17,7 @@ enum class ImportFailure { NotAJsonFile, Unreadable, NotAPreset, NewerVersion, W
 /// What became of one file.
 struct ImportedPreset {
     std::optional<ImportFailure> failure;
-    std::string name;  ///< Its name in the library.
+    std::string name;          ///< Its name in the library.
     bool nameChanged = false;  ///< The file's own name was taken.
 };
 

@@ -36,7 +36,8 @@ std::string TrimEnd(std::string text, std::string_view characters) {
 
 std::string CleanTypedName(std::string_view text, std::string_view separators) {
     std::string name = Trim(text);
-    std::ranges::replace_if(name, [&](char byte) { return IsOneOf(byte, separators); }, '-');
+    std::ranges::replace_if(
+        name, [&](char byte) { return IsOneOf(byte, separators); }, '-');
     if (name.starts_with('.')) {
         name.front() = '-';
     }

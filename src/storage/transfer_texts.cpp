@@ -50,8 +50,8 @@ std::string ImportSummaryText(const ImportCounts& counts) {
     text += LineIfAny(counts.nameChanged, "Renamed " + std::to_string(counts.nameChanged) +
                                               " preset to avoid duplicates.");
     text += LineIfAny(counts.invalid, "Skipped " + Counted(counts.invalid, "invalid file") + '.');
-    text += LineIfAny(counts.failed,
-                      Counted(counts.failed, "file") + " could not be read or written.");
+    text +=
+        LineIfAny(counts.failed, Counted(counts.failed, "file") + " could not be read or written.");
     text += LineIfAny(counts.libraryFull,
                       "Library full (max " + std::to_string(kMaxLibraryPresets) +
                           "): " + Counted(counts.libraryFull, "preset") + " not imported.");

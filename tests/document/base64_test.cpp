@@ -1,8 +1,8 @@
 #include "document/base64.h"
 
-#include <gtest/gtest.h>
-
 #include <numeric>
+
+#include <gtest/gtest.h>
 
 namespace kuv {
 namespace {

@@ -1,10 +1,10 @@
 #include "document/identifiers.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <future>
 #include <set>
+
+#include <gtest/gtest.h>
 
 namespace kuv {
 namespace {

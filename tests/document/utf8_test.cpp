@@ -1,8 +1,8 @@
 #include "document/utf8.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace kuv {
 namespace {
@@ -14,9 +14,9 @@ TEST(Utf8, OnlyWellFormedTextIsValid) {
     for (const char* text : {"", "aéド🥁", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF"}) {
         EXPECT_TRUE(IsValidUtf8(text)) << text;
     }
-    for (const char* text : {"\x80", "a\xBA", "\xC3", "\xE3\x83z", "\xC3\xA9\xA9", "\xC0\xAF",
-                             "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                             "\xF8\x88\x80\x80\x80"}) {
+    for (const char* text :
+         {"\x80", "a\xBA", "\xC3", "\xE3\x83z", "\xC3\xA9\xA9", "\xC0\xAF", "\xE0\x9F\xBF",
+          "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
         EXPECT_FALSE(IsValidUtf8(text)) << testing::PrintToString(text);
     }
 }

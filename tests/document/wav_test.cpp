@@ -1,10 +1,10 @@
 #include "document/wav.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "document/sample_import.h"
 
@@ -126,9 +126,10 @@ TEST(Wav, RightIsTheSecondChannelOrTheOnlyOne) {
 
 TEST(Wav, UnsupportedFormatsAreRefused) {
     const std::string data(16, '\1');
-    const Format unreadable[] = {{kInteger, 64}, {kInteger, 12}, {kInteger, 0}, {kFloat, 16},
-                                 {.tag = 2},     {.channels = 0}, {.channels = 9}, {.rate = 0},
-                                 {.tag = kExtensible, .extension = Words(2, {0})}};
+    const Format unreadable[] = {
+        {kInteger, 64},  {kInteger, 12}, {kInteger, 0},
+        {kFloat, 16},    {.tag = 2},     {.channels = 0},
+        {.channels = 9}, {.rate = 0},    {.tag = kExtensible, .extension = Words(2, {0})}};
     for (const Format& format : unreadable) {
         EXPECT_FALSE(ParseWav(Wav(format, data), WavChannel::Left)) << &format - unreadable;
         EXPECT_FALSE(DecodeEmbeddedWav(Wav(format, data))) << &format - unreadable;
@@ -173,8 +174,8 @@ TEST(Wav, AChunkSizeThatWouldWrapAround32BitsEndsTheWalk) {
 
 TEST(SampleImport, QuantisesToTwelveBits) {
     using Limits = std::numeric_limits<float>;
-    const Floats source{1, -1, 0, 0.0004f, -0.0004f, -2.5f / 2048, Limits::infinity(),
-                        Limits::quiet_NaN()};
+    const Floats source{
+        1, -1, 0, 0.0004f, -0.0004f, -2.5f / 2048, Limits::infinity(), Limits::quiet_NaN()};
     EXPECT_EQ(Embedded(Imported(Wav({kFloat, 32}, FloatWords(source))).wavBytes),
               (Pcm{32752, -32768, 0, 16, -16, -48, 32752, -32768}));
 }
@@ -191,7 +192,8 @@ TEST(SampleImport, KeepsThirtySecondsAt32000Hertz) {
                           {48000, 1'440'001, 960'000, true},
                           {1, 1000, 960'000, true},
                           {143'165'577, 8000, 2, false}}) {  // 30 seconds of it are 2^32 + 14.
-        const auto imported = Imported(Wav({.bits = 8, .rate = c.rate}, std::string(c.frames, 'x')));
+        const auto imported =
+            Imported(Wav({.bits = 8, .rate = c.rate}, std::string(c.frames, 'x')));
         EXPECT_EQ(imported.sampleCount, c.count) << c.rate;
         EXPECT_EQ(imported.truncated, c.truncated) << c.rate;
         const DecodedWav16 stored = DecodeEmbeddedWav(imported.wavBytes).value();
