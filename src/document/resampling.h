@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "document/sample_buffers.h"
+#include "engine/sample_buffers.h"
 
 // None of these filters against aliasing: the grain is part of the instrument's sound.
 

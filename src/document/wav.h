@@ -5,7 +5,7 @@
 #include <span>
 
 #include "document/bytes.h"
-#include "document/sample_buffers.h"
+#include "engine/sample_buffers.h"
 
 namespace kuv {
 

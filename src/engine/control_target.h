@@ -27,6 +27,10 @@ enum class ControlTarget : std::int32_t {
 inline constexpr int kControlTargetCount = 11;
 inline constexpr IntRange kControlTargetCodes{1, kControlTargetCount};
 
+/// The parts of the controller number that carries a control lane; see `EngineEvent::data1`.
+inline constexpr int kControlTargetBits = 63;
+inline constexpr int kControlHighValueBit = 64;
+
 /// How far a control lane can move a setting.
 inline constexpr IntRange kModulationRange{-100, 100};
 

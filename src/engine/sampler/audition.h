@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/sample_buffers.h"
 #include "engine/sampler/audio_buses.h"
-#include "engine/sampler/sample_buffer.h"
 
 namespace kuv {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/limits.h"
-#include "engine/sampler/sample_buffer.h"
+#include "engine/sample_buffers.h"
 
 namespace kuv {
 
@@ -16,8 +16,6 @@ namespace kuv {
 struct TakeRecord {
     int slot = 0;
     std::vector<std::int16_t> samples;
-
-    [[nodiscard]] FloatSampleBuffer ToSampleBuffer() const;
 };
 
 /// Collects a take in memory that it has owned from the start. Audio thread.

@@ -10,8 +10,6 @@ namespace {
 constexpr std::int64_t kOctave = 12;
 constexpr double kPerPercent = 0.01;
 constexpr double kGlideDelayInSteps = 0.9;
-constexpr int kControlTargetBits = 63;
-constexpr int kControlHighValueBit = 64;
 
 struct TrigCondition {
     int periodBars;

@@ -10,6 +10,8 @@ namespace kuv {
 struct FloatSampleBuffer {
     std::vector<float> samples;
     double sampleRate = 0;
+
+    [[nodiscard]] int Frames() const noexcept { return static_cast<int>(samples.size()); }
 };
 
 /// One channel of 16-bit audio.

@@ -1,4 +1,4 @@
-#include "document/sample_buffers.h"
+#include "engine/sample_buffers.h"
 
 #include <algorithm>
 #include <cmath>
