@@ -184,7 +184,8 @@ double SequencerCore::Relocate(const BlockPlace& place) noexcept {
 // The sequencer's time moves back with the host, so notes end and steps count as without the loop.
 // A loop of whole bars or sixteenths is taken as exact, or the count would slip with each pass.
 double SequencerCore::LoopBack(const BlockPlace& place) noexcept {
-    const double jump = *place.loopEnd - place.position;
+    // Erring on the long side keeps rounding from skipping a step at the loop's start.
+    const double jump = *place.loopEnd - place.position + kPositionEpsilon;
     const double shift =
         NearMultiple(jump, place.barLength).value_or(NearMultiple(jump, kSixteenth).value_or(jump));
     arrangement_.MoveBack(shift);
