@@ -65,7 +65,7 @@ public:
     std::unique_ptr<SequencerCore> core = std::make_unique<SequencerCore>();
     HostTransport transport{HostTransport::State::Running, 120.0};
     double sampleRate = 48000.0;
-    int blockFrames = 500;
+    int blockFrames = 701;
     LaneMasks laneMasks{};
     std::vector<Heard> heard;
 

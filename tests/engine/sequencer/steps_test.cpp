@@ -161,7 +161,6 @@ TEST(Steps, ResolutionAndSwingPlaceTheSteps) {
         pattern.swingPercent = 60;
         pattern.tracks[0].resolution = resolution;
         SequencerRig rig{pattern};
-        rig.blockFrames = 701;
         rig.PlayTo(3.9 * StepLength(resolution));
         EXPECT_EQ(rig.Onsets(), onsets) << "resolution " << resolution;
     }
