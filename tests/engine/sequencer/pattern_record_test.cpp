@@ -1,8 +1,8 @@
 #include "engine/sequencer/pattern_record.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "engine/sequencer/sequencer_rig.h"
 
@@ -16,8 +16,9 @@ TEST(PatternRecord, EveryFieldKeepsItsPlaceInSavedProjects) {
     pattern.notesPoolCount = 2;
     pattern.notesPool = {40, 41, 42};
     TrackSnapshot& track = pattern.tracks[2];
-    track = {216, Direction::Random, 11, 12, 13, 14, 15, 16, 17, 18, 19, 9, true, 7, 8, 65, 120, 10,
-             FillMode::CircularOctDown, -2, -5, 1, {-7}};
+    track = {
+        216, Direction::Random,         11, 12, 13, 14,  15, 16, 17, 18, 19, 9, true, 7, 8, 65, 120,
+        10,  FillMode::CircularOctDown, -2, -5, 1,  {-7}};
     const std::array laneValues{1, 2, -4, 1, -3, 99, 77, 5, 201, 33};
     for (const Lane lane : kAllLanes) {
         track.Steps(lane)[5] = laneValues[static_cast<int>(lane)];
@@ -56,10 +57,11 @@ TEST(PatternRecord, TheReaderClampsWhatItFinds) {
         int word, stored, read;
     };
     for (const auto [word, stored, read] : std::initializer_list<Case>{
-             {1, 0, 1}, {1, 9, 6}, {2, 40, 50}, {2, 90, 75}, {3, 300, 128}, {3, -1, 0},
-             {132, -4, 1}, {138, 0, 1}, {138, 17, 16}, {180, 100, 64}, {186, 7, 0}, {186, -1, 0},
-             {240, 4, 1}, {258, -3, 0}, {258, 40, 16}, {360, -8, 1}, {1896, 0, 1}, {1896, 20, 17},
-             {10344, 202, 201}, {10344, -5, 0}, {2280, 9999, 9999}}) {
+             {1, 0, 1},         {1, 9, 6},    {2, 40, 50},    {2, 90, 75},       {3, 300, 128},
+             {3, -1, 0},        {132, -4, 1}, {138, 0, 1},    {138, 17, 16},     {180, 100, 64},
+             {186, 7, 0},       {186, -1, 0}, {240, 4, 1},    {258, -3, 0},      {258, 40, 16},
+             {360, -8, 1},      {1896, 0, 1}, {1896, 20, 17}, {10344, 202, 201}, {10344, -5, 0},
+             {2280, 9999, 9999}}) {
         PatternRecord record = EncodePatternRecord({});
         record[word] = stored;
         EXPECT_EQ(static_cast<int>(EncodePatternRecord(*DecodePatternRecord(record))[word]), read)

@@ -93,7 +93,8 @@ public:
 
     /// Plays up to a position of the host's timeline.
     void PlayTo(double position) {
-        while (const auto left = std::llround((position - transport.position) / QuartersPerFrame())) {
+        while (const auto left =
+                   std::llround((position - transport.position) / QuartersPerFrame())) {
             Block(static_cast<int>(std::min<long long>(left, blockFrames)));
         }
     }

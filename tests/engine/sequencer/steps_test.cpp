@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <climits>
+
+#include <gmock/gmock.h>
 
 #include "engine/sequencer/sequencer_rig.h"
 
@@ -36,7 +36,8 @@ TEST(Steps, DirectionsWalkTheLane) {
     EXPECT_EQ(Order(Direction::PingPong, 0, 0, 3), (Ints{0, 0, 0}));
     // Saved songs depend on the exact random orders.
     EXPECT_EQ(Order(Direction::Random, 7, -2, 10, 1), (Ints{4, 0, 1, 6, 6, 2, 3, 4, 4, 3}));
-    EXPECT_EQ(Order(Direction::SmartRandom, 5, -5, 15, 2), (Ints{2, 0, 1, 3, 4, 0, 2, 3, 4, 1, 2, 1, 0, 3, 4}));
+    EXPECT_EQ(Order(Direction::SmartRandom, 5, -5, 15, 2),
+              (Ints{2, 0, 1, 3, 4, 0, 2, 3, 4, 1, 2, 1, 0, 3, 4}));
     EXPECT_EQ(Order(Direction::SmartRandom, 1000, 0, 64), Order(Direction::SmartRandom, 64, 0, 64));
 }
 
@@ -56,14 +57,19 @@ TEST(Steps, NotesComeFromThePoolOrAreFixed) {
         Ints notes;
     };
     using enum FillMode;
-    for (const Case& c : std::initializer_list<Case>{
-             {Circular, 0, 4, 0, 0, {60}},        {CircularOctUp, 0, 4, 0, 0, {72}},
-             {CircularOctDown, 0, 4, 0, 0, {48}}, {Empty, 0, 4, 0, 0, {}},
-             {Empty, 0, -1, 0, 0, {}},            {CircularOctDown, 0, -4, 0, 0, {120}},
-             {Empty, 1, 7, -1, 2, {79}},          {Empty, 1, 80, -3, 0, {}},
-             {Empty, 0, 2, 1, 0, {}},             {Empty, 0, 2, 0, 1, {127}},
-             {Empty, 1, INT_MAX, 0, 0, {}},       {CircularOctUp, 0, 3 << 29, 0, 0, {}},
-             {CircularOctUp, 0, 1 << 30, 0, 0, {}}}) {
+    for (const Case& c : std::initializer_list<Case>{{Circular, 0, 4, 0, 0, {60}},
+                                                     {CircularOctUp, 0, 4, 0, 0, {72}},
+                                                     {CircularOctDown, 0, 4, 0, 0, {48}},
+                                                     {Empty, 0, 4, 0, 0, {}},
+                                                     {Empty, 0, -1, 0, 0, {}},
+                                                     {CircularOctDown, 0, -4, 0, 0, {120}},
+                                                     {Empty, 1, 7, -1, 2, {79}},
+                                                     {Empty, 1, 80, -3, 0, {}},
+                                                     {Empty, 0, 2, 1, 0, {}},
+                                                     {Empty, 0, 2, 0, 1, {127}},
+                                                     {Empty, 1, INT_MAX, 0, 0, {}},
+                                                     {CircularOctUp, 0, 3 << 29, 0, 0, {}},
+                                                     {CircularOctUp, 0, 1 << 30, 0, 0, {}}}) {
         PatternSnapshot pattern = ScalePattern(60);
         pattern.notesPool = {48, 60, 120};
         pattern.notesPoolCount = 3;

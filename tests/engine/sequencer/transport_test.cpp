@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <functional>
 #include <limits>
 #include <random>
+
+#include <gmock/gmock.h>
 
 #include "engine/sequencer/sequencer_rig.h"
 
@@ -206,7 +206,10 @@ TEST(Transport, NoNoteIsLeftHanging) {
          }},
         {"resync", [](Rig& rig) { rig.core->RequestResync(); }},
         {"track count", [](Rig& rig) { rig.core->SetTrackCount(3); }},
-        {"offsets", [](Rig& rig) { rig.core->SetTrackOffsets(std::array{1, 1}); }},
+        {"offsets",
+         [](Rig& rig) {
+             rig.core->SetTrackOffsets(std::array{1, 1});
+         }},
         {"no gates", [&](Rig& rig) { rig.core->SetLivePatternRecord(noGates); }},
         {"muted", [&](Rig& rig) { rig.core->SetLivePatternRecord(muted); }},
         {"other channel", [&](Rig& rig) { rig.core->SetLivePatternRecord(moved); }},

@@ -1,0 +1,22 @@
+#include "engine/sequencer/scene_launch.h"
+
+#include <limits>
+
+#include "engine/audio_engine.h"
+
+namespace kuv {
+
+void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes) {
+    engine.Sequencer.InstallScenes(scenes);
+    engine.LastHostScene = scenes.scene;
+}
+
+void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
+    if (scene < 0 || scene >= kSceneCount) {
+        return;
+    }
+    const auto position = engine.Sequencer.LaunchScene(scene);
+    engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
+}
+
+}  // namespace kuv
