@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "document/file_texts.h"
+
 namespace kuv {
 
 SlotPreset MakeInitialSlot(int slot) {
     SlotPreset preset;
     static_cast<SlotParamRecord&>(preset) = InitialSlotParams(slot);
     return preset;
+}
+
+std::string SampleName(const SlotPreset& slot) {
+    return slot.display_file_name.empty() ? DisplayNameFromPath(slot.source_file_name)
+                                          : slot.display_file_name;
 }
 
 PresetDocument MakeInitialPreset() {

@@ -46,6 +46,9 @@ struct PresetDocument {
 /// An empty slot with the channel and the key that `slot` (0..5) has in a new document.
 [[nodiscard]] SlotPreset MakeInitialSlot(int slot);
 
+/// The name given to the slot's sample, or else that of its file. Empty when there is neither.
+[[nodiscard]] std::string SampleName(const SlotPreset& slot);
+
 /// A new document, as read from a preset that says nothing: channels 1..6 and keys 60..65.
 [[nodiscard]] PresetDocument MakeInitialPreset();
 

@@ -27,6 +27,18 @@ fs::path HomeFolderPath(std::string_view subfolder) {
     return PathInside(PresetsDirectory(), subfolder);
 }
 
+std::optional<std::string> EnsureHomeSubfolder(std::string_view name) {
+    const fs::path folder = HomeFolderPath(PresetFolderName(name));
+    if (!EnsureDirectory(folder)) {
+        return std::nullopt;
+    }
+    return FileNameOf(platform::IsLink(folder) ? folder : platform::RealPath(folder));
+}
+
+fs::path PresetFilePath(const fs::path& folder, std::string_view name) {
+    return PathInside(folder, PresetFileName(name));
+}
+
 bool HasPresetExtension(const fs::path& file) {
     return file.extension() == kPresetExtension;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ struct PresetBrowserEntry {
 
 /// The Home subfolder with this on-disk name, or the Home root for an empty name.
 [[nodiscard]] std::filesystem::path HomeFolderPath(std::string_view subfolder);
+
+/// Makes the Home subfolder of this shown name, unless it is there, and returns its name as the
+/// disk spells it. Nothing when it cannot be made.
+[[nodiscard]] std::optional<std::string> EnsureHomeSubfolder(std::string_view name);
+
+/// Where the preset of this name lies in `folder`.
+[[nodiscard]] std::filesystem::path PresetFilePath(const std::filesystem::path& folder,
+                                                   std::string_view name);
 
 [[nodiscard]] bool HasPresetExtension(const std::filesystem::path& file);
 [[nodiscard]] std::string PresetNameOfFile(const std::filesystem::path& file);

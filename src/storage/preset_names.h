@@ -12,6 +12,8 @@ namespace kuv {
 
 inline constexpr std::size_t kMaxPresetNameBytes = 30;
 inline constexpr char kPresetExtension[] = ".json";
+/// What an export calls a preset that has no usable name.
+inline constexpr char kUnnamedPreset[] = "preset";
 
 /// The two roots of the library, as the user sees them.
 inline constexpr char kHomeLabel[] = "Home";

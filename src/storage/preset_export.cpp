@@ -1,0 +1,110 @@
+#include "storage/preset_export.h"
+
+#include <set>
+
+#include "document/combined_document.h"
+#include "document/files.h"
+#include "document/text.h"
+#include "document/utf8.h"
+#include "platform/platform.h"
+#include "storage/preset_library.h"
+#include "storage/preset_names.h"
+#include "storage/storage_paths.h"
+#include "storage/transfer_texts.h"
+
+namespace kuv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSamplesFolderName[] = "samples";
+
+/// Writes the WAV files of one export, none of them over another.
+class SampleWriter {
+public:
+    /// Writes every sample of the preset into `folder`, which is made only when there is one.
+    void WriteSamples(const PresetDocument& preset, const fs::path& folder) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (!preset.slots[slot].sample_data.empty() && EnsureDirectory(folder)) {
+                WriteSample(preset.slots[slot], slot, platform::RealPath(folder));
+            }
+        }
+    }
+
+    [[nodiscard]] int Count() const { return static_cast<int>(written_.size()); }
+
+private:
+    /// Equal for two paths that any file system might take for one file.
+    static std::string Identity(const fs::path& file) {
+        return ToLowerAscii(PathToUtf8(platform::RealPath(file)));
+    }
+
+    void WriteSample(const SlotPreset& record, int slot, const fs::path& folder) {
+        const std::string slotName = "slot " + std::to_string(slot + 1);
+        std::string name = SanitizeExportName(SampleName(record), slotName);
+        const auto file = [&] { return PathInside(folder, name + ".wav"); };
+        while (written_.contains(Identity(file()))) {
+            name += " (" + slotName + ')';
+        }
+        if (WriteFileAtomically(file(), AsText(record.sample_data))) {
+            written_.insert(Identity(file()));
+        }
+    }
+
+    std::set<std::string> written_;
+};
+
+fs::path LabelledFolder(const fs::path& parent, std::string_view name) {
+    return PathInside(parent, SanitizeExportName(name, kUnnamedPreset));
+}
+
+void ExportFolderPresets(const fs::path& folder, const fs::path& target, ExportCounts& counts) {
+    EnsureDirectory(target);
+    for (const fs::path& file : ListJsonFiles(folder)) {
+        std::string text;
+        const bool copied =
+            ReadFileBytes(file, text) && WriteFileAtomically(target / file.filename(), text);
+        ++(copied ? counts.exported : counts.failed);
+    }
+}
+
+void ExportFolderSamples(const fs::path& folder, const fs::path& target, SampleWriter& writer) {
+    for (const fs::path& file : ListJsonFiles(folder)) {
+        std::string text;
+        PresetDocument preset;
+        if (ReadFileBytes(file, text) &&
+            CombinedDocument{text}.ReadSamplerSection(preset) == ReadResult::Ok) {
+            writer.WriteSamples(preset, LabelledFolder(target, PresetNameOfFile(file)));
+        }
+    }
+}
+
+}  // namespace
+
+ExportCounts ExportAllPresets(const fs::path& destination, std::string& error) {
+    if (!PathExists(destination)) {
+        error = kFolderVanishedText;
+        return {};
+    }
+    // Listed first, because the destination may be Home itself.
+    const PathList subfolders = ListSubfolders(PresetsDirectory());
+    const fs::path target = PathInside(destination, kExportFolderName);
+    if (!EnsureDirectory(target)) {
+        error = "Could not create the destination folder.";
+        return {};
+    }
+
+    ExportCounts counts;
+    SampleWriter writer;
+    const fs::path samples = PathInside(target, kSamplesFolderName);
+    ExportFolderPresets(PresetsDirectory(), target, counts);
+    ExportFolderSamples(PresetsDirectory(), samples, writer);
+    for (const fs::path& folder : subfolders) {
+        ExportFolderPresets(folder, target / folder.filename(), counts);
+        ExportFolderSamples(folder, LabelledFolder(samples, NameOfLibraryFolder(folder)), writer);
+    }
+    counts.samples = writer.Count();
+    return counts;
+}
+
+}  // namespace kuv
