@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/folder_link.h"
-#include "support/temp_folder.h"
+#include "support/private_storage.h"
 
 namespace kuv::test {
 namespace {
@@ -75,6 +75,17 @@ TEST(PresetLibrary, AFolderIsRemovedWithEverythingInIt) {
     EXPECT_TRUE(RemoveLibraryEntry(library / "a"));
     EXPECT_THAT(ListFolder(library.Path()),
                 FieldsAre(IsEmpty(), ElementsAre(library / "other.json")));
+}
+
+TEST(PresetLibrary, ANewFolderGoesByItsNameOnDisk) {
+    const PrivateStorage storage;
+    EXPECT_EQ(EnsureHomeSubfolder("Drums etc."), "Drums etc%2E");
+    const auto namesake = EnsureHomeSubfolder("drums etc.");
+    ASSERT_TRUE(namesake);
+    EXPECT_THAT(ListSubfolders(HomeFolderPath("")), testing::Contains(HomeFolderPath(*namesake)));
+
+    const NoStorage noStorage;
+    EXPECT_EQ(EnsureHomeSubfolder("Drums"), std::nullopt);
 }
 
 TEST(PresetLibrary, OverwritingLeavesOneFileWhateverTheSpelling) {
