@@ -17,12 +17,17 @@ using VSTGUI::CRect;
 Picture::Picture(CPoint size, double scale, const std::function<void(VSTGUI::CDrawContext&)>& draw)
     : scale_(scale) {
     StartHeadlessToolkit();
-    const auto context = VSTGUI::COffscreenContext::create(size, scale);
+    // On Linux the toolkit does not apply an offscreen context's own scale factor.
+    const auto context = VSTGUI::COffscreenContext::create(size * scale);
     context->beginDraw();
     context->setFillColor(VSTGUI::kBlackCColor);
-    context->drawRect(CRect({}, size).extend(1, 1), VSTGUI::kDrawFilled);
+    context->drawRect(CRect({}, size * scale).extend(1, 1), VSTGUI::kDrawFilled);
     context->setDrawMode(VSTGUI::kAntiAliasing | VSTGUI::kNonIntegralMode);
-    draw(*context);
+    {
+        const VSTGUI::CDrawContext::Transform zoom(
+            *context, VSTGUI::CGraphicsTransform().scale(scale, scale));
+        draw(*context);
+    }
     context->endDraw();
     bitmap_ = context->getBitmap();
 
