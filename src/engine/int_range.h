@@ -24,5 +24,6 @@ struct IntRange {
 
 inline constexpr IntRange kPercentRange{0, 100};
 inline constexpr IntRange kPerMilleRange{0, 1000};
+inline constexpr int kPerMillePerPercent = 10;
 
 }  // namespace kuv

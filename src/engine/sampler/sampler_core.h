@@ -140,8 +140,8 @@ private:
     void PlayPads() noexcept;
     void ServeAuditionRequest() noexcept;
     void ServeRecordRequests(RecordMode mode) noexcept;
-    /// Records a signal, of which null is silence, and returns its peak.
-    float Listen(const float* signal, float gain, int frames) noexcept;
+    /// Records and meters a signal, of which null is silence.
+    void Listen(const float* signal, float gain, int frames) noexcept;
     /// Ends the take, installs it as its slot's sample and hands it to the user interface.
     void StopRecording() noexcept;
     void ReportActivity() noexcept;
