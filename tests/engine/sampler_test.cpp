@@ -1,0 +1,237 @@
+#include <cmath>
+#include <map>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <xmmintrin.h>
+
+#include "engine/parameter_ids.h"
+#include "engine/realtime_watch.h"
+#include "support/engine_rig.h"
+
+namespace kuv::test {
+namespace {
+
+using Slot = SlotParamRecord;
+constexpr float kCentre = 0.70710677F;
+
+/// The first two slots hold a constant and have no release, so the output counts their voices.
+struct CountingRig : EngineRig {
+    CountingRig() {
+        for (const int slot : {0, 1}) {
+            Load(slot, Signal(1000, 1.0F));
+            Edit(
+                [](Slot& s) {
+                    s.env_release = 0, s.vel_to_level = 0, s.loop_mode = LoopMode::Forward;
+                },
+                slot);
+        }
+    }
+    long Voices() { return std::lround(Render(4).back() / kCentre); }
+
+    std::map<SlotTarget, int> ReportedValues() {
+        std::map<SlotTarget, int> values;
+        while (const auto word = sampler.PopParamChange()) {
+            values[UnpackParamChange(*word)->target] = UnpackParamChange(*word)->value;
+        }
+        return values;
+    }
+};
+
+TEST(Sampler, NotesFindTheirSlotsByChannelOrKeyUnderMuteAndSolo) {
+    CountingRig rig;
+    rig.NoteOn(40, 0, 1);
+    rig.NoteOn(61, 0, 9);
+    EXPECT_EQ(rig.Voices(), 1);
+    EXPECT_EQ(rig.sampler.TakeActivityBits(), 0b10U);
+    rig.Controller(kAllSoundOffController, 0, 1);
+    EXPECT_EQ(rig.Voices(), 0);
+
+    rig.table.mode = MappingMode::Key;
+    rig.Edit([](Slot& s) { s.mute = true; });
+    rig.NoteOn(60, 0, 9);
+    rig.NoteOn(61, 0, 9);
+    EXPECT_EQ(rig.Voices(), 1);
+    rig.Edit([](Slot& s) { s.solo = true; });
+    rig.sampler.PadNoteOn(0, 60);
+    rig.sampler.PadNoteOn(1, 60);
+    EXPECT_EQ(rig.Voices(), 2);
+    rig.NoteOff(60);
+    EXPECT_EQ(rig.Voices(), 2);
+    rig.sampler.PadNoteOff(0, 60);
+    EXPECT_EQ(rig.Voices(), 1);
+}
+
+TEST(Sampler, ThePedalSustainsUntilItLiftsOrTheChannelOverrideChanges) {
+    CountingRig rig;
+    for (const bool overridden : {false, true}) {
+        rig.Controller(kSustainController, 127);
+        rig.NoteOn(60);
+        rig.NoteOn(62);
+        rig.NoteOff(60, 1);
+        EXPECT_EQ(rig.Voices(), 2);
+        if (overridden) {
+            rig.engine->ChannelOverride = 1;
+        } else {
+            rig.Controller(kSustainController, 0);
+            EXPECT_EQ(rig.Voices(), 1);
+            rig.Controller(kAllNotesOffController, 0);
+        }
+        EXPECT_EQ(rig.Voices(), 0);
+    }
+}
+
+TEST(Sampler, AStoppingTransportCutsTheVoices) {
+    CountingRig rig;
+    rig.context.state = Steinberg::Vst::ProcessContext::kPlaying;
+    rig.NoteOn(60);
+    EXPECT_EQ(rig.Voices(), 1);
+    rig.context.state = 0;
+    EXPECT_EQ(rig.Voices(), 0);
+}
+
+TEST(Sampler, AutomatedAndLearnedValuesOutlastParameterBlocksForTwoSeconds) {
+    CountingRig rig;
+    LearnTable table{};
+    table[ToIndex(SlotTarget::Level)] = table[ToIndex(SlotTarget::Lpf)] = 7;
+    rig.sampler.SetMidiMappings(table);
+    rig.Controller(7, 127 / 4);
+    rig.Render(1);
+    rig.Automate(SlotParamId(0, SlotTarget::Level), 0.5);
+    rig.Render(72000);
+    const std::map<SlotTarget, int> expected{{SlotTarget::Level, 50}, {SlotTarget::Lpf, 24}};
+    EXPECT_EQ(rig.ReportedValues(), expected);
+
+    rig.SendParams();
+    rig.NoteOn(60);
+    EXPECT_NEAR(rig.Render(48000).back(), kCentre / 2, 1e-4);
+    EXPECT_EQ(rig.ReportedValues(), expected);
+    rig.SendParams();
+    EXPECT_NEAR(rig.Render(4800).back(), kCentre, 1e-4);
+    EXPECT_TRUE(rig.ReportedValues().empty());
+}
+
+TEST(Sampler, AnAbsentEditorEndsUpWithTheNewestValueButNoneFromBeforeARestore) {
+    CountingRig rig;
+    for (int step = 0; step <= 1100; ++step) {
+        rig.Automate(SlotParamId(0, SlotTarget::Pan), step == 1100 ? 0.77 : step % 2);
+        rig.Render(1);
+    }
+    rig.ReportedValues();
+    rig.Render(1);
+    EXPECT_EQ(rig.ReportedValues()[SlotTarget::Pan], 77);
+
+    rig.Automate(SlotParamId(0, SlotTarget::Pan), 0.1);
+    rig.Render(1);
+    rig.engine->NoteStateRestored();
+    EXPECT_TRUE(rig.ReportedValues().empty());
+}
+
+TEST(Sampler, RoutesToItsBusAndCopesWithOddOnes) {
+    CountingRig rig;
+    rig.table.masterOutputDb = -20;
+    rig.Edit([](Slot& s) { s.output = OutputBus::Out3; });
+    rig.NoteOn(60);
+    EXPECT_EQ(rig.Render(1)[0], 0.0F);
+    EXPECT_FLOAT_EQ(rig.Output(3, 1)[0], kCentre);
+
+    rig.sampler.SetBypassOutputs(true);
+    auto& data = rig.Prepare(1);
+    data.outputs[0].numChannels = 1;
+    data.outputs[1].channelBuffers32[0] = nullptr;
+    data.inputs[0].channelBuffers32[0] = nullptr;
+    rig.engine->ProcessBlock(data);
+    EXPECT_FLOAT_EQ(rig.Output(0, 0)[0], 0.2F * kCentre);
+    EXPECT_EQ(rig.Output(1, 1)[0], 0.0F);
+}
+
+TEST(Sampler, AuditionsARangeAtThePreviewLevel) {
+    EngineRig rig{{1.0F, 2.0F, 4.0F, 8.0F}};
+    rig.sampler.SetPreviewLevel(50);
+    rig.sampler.StartAudition({.slot = 0, .startFrame = 1, .endFrame = 3});
+    EXPECT_EQ(rig.Render(3), (Signal{kCentre, 2 * kCentre, 0.0F}));
+}
+
+TEST(Recording, TheInputBecomesTheSlotsSampleInTwelveBits) {
+    EngineRig rig;
+    rig.sampler.SetRecordInput(1, 50, 50);
+    rig.sampler.RequestRecordingStart(0);
+    for (const float level : {0.5F, 1.0F, -1.0F, 0.00024F, NAN}) {
+        rig.inputLevel = level;
+        EXPECT_NEAR(rig.Render(30)[0], std::isnan(level) ? 0.0F : level / 2, 1e-5);
+    }
+    rig.sampler.RequestRecordingStop(0);
+    rig.NoteOn(60, 1);
+    EXPECT_FLOAT_EQ(rig.Render(2)[1], kCentre / 2);
+
+    ASSERT_EQ(rig.sampler.Takes().Hold(), 0);
+    rig.engine->SetActive(false);
+    const auto take = rig.sampler.Takes().HeldSamples();
+    ASSERT_NEAR(static_cast<double>(take.size()), 100, 1);
+    EXPECT_EQ((std::vector{take[10], take[30], take[50], take[70], take[90]}),
+              (std::vector<std::int16_t>{16384, 32752, -32768, 0, 0}));
+}
+
+TEST(Recording, AResampledTakeEndsItselfAfterThirtySeconds) {
+    CountingRig rig;
+    rig.sampler.SetRecordInput(2, 50, 0);
+    rig.sampler.RequestRecordingStart(4);
+    rig.NoteOn(60);
+    for (int second = 0; second < 31; ++second) {
+        rig.Render(48000);
+    }
+    ASSERT_EQ(rig.sampler.Takes().Hold(), 4);
+    ASSERT_EQ(rig.sampler.Takes().HeldSamples().size(), 960000U);
+    EXPECT_EQ(rig.sampler.Takes().HeldSamples().back(), 1448 * 16);
+    EXPECT_NEAR(rig.sampler.InputMeterDb(), -3.01, 0.01);
+}
+
+TEST(BlockProcess, NeitherAllocatesNorLocksAndRestoresTheHostsMode) {
+    CountingRig rig;
+    ASSERT_GT(CountBlockingCalls([&] { rig.SendParams(); }), 0);
+    ASSERT_GT(CountBlockingCalls([&] { std::lock_guard lock(rig.engine->DocumentMutex); }), 0);
+    rig.Render(1);
+    rig.Load(0, Signal(1000, 1.0F));
+    rig.Edit(
+        [](Slot& s) { s.filter_hpf = s.filter_lpf = s.lfo_depth = s.loop_crossfade_perc = 40; });
+    rig.sampler.RequestRecordingStart(2);
+    rig.sampler.StartAudition({.endFrame = 500});
+    rig.Automate(SlotParamId(0, SlotTarget::Pan), 0.2);
+    for (int event = 0; event < 3000; ++event) {
+        rig.NoteOn(event % 128, event * 37 % 9000, event % 2);
+    }
+    auto& data = rig.Prepare(9000);
+    const unsigned mode = _mm_getcsr() & ~_MM_EXCEPT_MASK;
+    EXPECT_EQ(CountBlockingCalls([&] { rig.engine->ProcessBlock(data); }), 0);
+    EXPECT_EQ(_mm_getcsr() & ~_MM_EXCEPT_MASK, mode);
+}
+
+TEST(SamplerThreads, HandOversSurviveBothSidesAtFullSpeed) {
+    CountingRig rig;
+    std::atomic<int> blocks{0};
+    std::thread audio([&] {
+        for (; blocks < 2000; ++blocks) {
+            rig.Automate(SlotParamId(0, SlotTarget::Pan), blocks % 2);
+            EXPECT_LE(rig.Render(32).back(), 8.0F);
+        }
+    });
+    while (blocks < 2000) {
+        rig.Load(0, Signal(100, 1.0F));
+        rig.SendParams();
+        rig.sampler.SetMidiMappings({});
+        rig.sampler.StartAudition({.endFrame = 100});
+        rig.sampler.PadNoteOn(0, 60);
+        rig.sampler.RequestRecordingStart(1);
+        if (rig.sampler.Takes().Hold()) {
+            EXPECT_FALSE(rig.sampler.Takes().HeldSamples().empty());
+            rig.sampler.Takes().Release();
+        }
+        EXPECT_EQ(rig.sampler.LiveModulationOf(0, 1), 0);
+        EXPECT_LE(rig.sampler.TakeActivityBits(), 1U);
+        EXPECT_LE(rig.ReportedValues().size(), 1U);
+    }
+    audio.join();
+}
+
+}  // namespace
+}  // namespace kuv::test
