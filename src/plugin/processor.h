@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <public.sdk/source/vst/vstaudioeffect.h>
 
 namespace kuv {
+
+struct AudioEngine;
 
 /// The plug-in's audio component: it declares the buses and forwards the host's calls to the
 /// engine, which holds all state.
@@ -15,6 +19,18 @@ public:
 
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
     Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 size) override;
+    /// Also tells the controller where the engine is.
+    Steinberg::tresult PLUGIN_API connect(Steinberg::Vst::IConnectionPoint* other) override;
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) override;
+    Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* stream) override;
+    /// An unusable chunk changes nothing, and is still answered with `kResultOk`.
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* stream) override;
+
+private:
+    /// Shared with the controller and the editors, which the host may release later.
+    const std::shared_ptr<AudioEngine> engine_;
 };
 
 }  // namespace kuv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "document/combined_document.h"
+#include "engine/engine_hooks.h"
+
+// Carries a stored document into the engine, with no editor. Any thread but the audio thread.
+
+namespace kuv {
+
+struct AudioEngine;
+
+/// Installs the scenes of the document's sequencer section and, with `compileLivePattern`, also
+/// plays the patterns that the section has selected. False, and the engine is as it was, when
+/// there is no section that can be read.
+bool LoadSequencerFromStateBlob(AudioEngine& engine, const CombinedDocument& document,
+                                bool compileLivePattern);
+
+/// Sends the use-sequencer flag and then, if the sampler section can be read, its samples, slot
+/// parameters and recording values. A slot without a usable sample keeps the engine's, and a hook
+/// that is null is skipped.
+void RestoreSamplerState(const EngineHooks& hooks, const CombinedDocument& document);
+
+}  // namespace kuv

@@ -1,0 +1,157 @@
+#include "plugin/state_chunk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "document/apply_state.h"
+#include "document/make_engine_hooks.h"
+#include "engine/audio_engine.h"
+#include "plugin/chunk_fields.h"
+
+namespace kuv {
+namespace {
+
+constexpr std::string_view kProcessorMagic = "PSVK";
+constexpr std::uint32_t kProcessorVersion = 2;
+constexpr std::string_view kSequencerMagic = "1SVK";
+constexpr std::uint32_t kSequencerVersion = 1;
+constexpr std::size_t kWordBytes = sizeof(std::uint32_t);
+
+Bytes BeginChunk(std::string_view magic, std::uint32_t version) {
+    Bytes chunk{magic.begin(), magic.end()};
+    AppendWord(chunk, version);
+    return chunk;
+}
+
+Bytes WriteSequencerState(const SequencerState& state) {
+    Bytes chunk = BeginChunk(kSequencerMagic, kSequencerVersion);
+    for (const std::int32_t offsetMs : state.trackOffsetsMs) {
+        AppendLittleEndian<std::int32_t>(chunk, offsetMs);
+    }
+    AppendWord(chunk, state.liveRecord.size());
+    for (const std::uint32_t word : state.liveRecord) {
+        AppendWord(chunk, word);
+    }
+    AppendCounted(chunk, state.bytes);
+    return chunk;
+}
+
+std::optional<SequencerState> ReadSequencerState(ByteSpan chunk) {
+    ChunkReader reader{chunk};
+    if (!reader.TakeMagic(kSequencerMagic) || reader.TakeWord().value_or(0) == 0) {
+        return std::nullopt;
+    }
+    const auto offsets = reader.Take(kMaxTracks * kWordBytes);
+    const auto record = reader.TakeCounted(kWordBytes);
+    const auto bytes = reader.TakeCounted();
+    if (!offsets || !record || !bytes) {
+        return std::nullopt;
+    }
+    SequencerState state{.bytes = {bytes->begin(), bytes->end()}};
+    for (int track = 0; track < kMaxTracks; ++track) {
+        state.trackOffsetsMs[track] = ReadLittleEndian<std::int32_t>(*offsets, track * kWordBytes);
+    }
+    for (std::size_t offset = 0; offset < record->size(); offset += kWordBytes) {
+        state.liveRecord.push_back(ReadLittleEndian<std::uint32_t>(*record, offset));
+    }
+    return state;
+}
+
+/// True when the chunk also gave the engine a live pattern.
+bool RestoreSequencerState(SequencerCore& sequencer, ByteSpan chunk) {
+    auto state = ReadSequencerState(chunk);
+    if (!state) {
+        return false;
+    }
+    const bool hasLivePattern = state->liveRecord.size() == kPatternRecordWords &&
+                                state->liveRecord.front() == kPatternRecordTag;
+    sequencer.RestoreState(std::move(*state));
+    return hasLivePattern;
+}
+
+void RestoreEditorSize(AudioEngine& engine, ChunkReader& reader) {
+    const std::uint32_t width = reader.TakeWord().value_or(0);
+    const std::uint32_t height = reader.TakeWord().value_or(0);
+    if (width != 0 && height != 0) {
+        engine.EditorWidth = width;
+        engine.EditorHeight = height;
+    }
+}
+
+std::uint32_t WholePixels(double size) {
+    constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();
+    return size > 0 ? static_cast<std::uint32_t>(std::min(std::round(size), kLargest)) : 0;
+}
+
+/// With the document mutex held.
+void RefreshDocument(AudioEngine& engine) {
+    const DocumentSource& provider = engine.DocumentProvider;
+    if (!provider.context || !provider.size || !provider.copy) {
+        return;
+    }
+    const std::int32_t size = provider.size(provider.context);
+    if (size < 1) {
+        return;
+    }
+    // Built beside the stored text, which a provider that fails must not destroy.
+    Bytes text(size);
+    if (const std::int32_t copied = provider.copy(provider.context, text.data(), size);
+        copied > 0) {
+        text.resize(std::min(copied, size));
+        engine.DocumentBlob = std::move(text);
+    }
+}
+
+/// The generation moves with the text, so that an editor which has not yet read this text cannot
+/// write its own over it.
+void StoreDocument(AudioEngine& engine, ByteSpan text) {
+    Bytes blob{text.begin(), text.end()};
+    const std::scoped_lock lock{engine.DocumentMutex};
+    engine.DocumentBlob.swap(blob);
+    ++engine.StateGeneration;
+}
+
+}  // namespace
+
+Bytes WriteProcessorState(AudioEngine& engine) {
+    constexpr std::size_t kWordsAfterHeader = 4;
+    const std::scoped_lock lock{engine.DocumentMutex};
+    RefreshDocument(engine);
+    const Bytes sequencerChunk = WriteSequencerState(engine.Sequencer.SaveState());
+
+    Bytes chunk = BeginChunk(kProcessorMagic, kProcessorVersion);
+    chunk.reserve(chunk.size() + engine.DocumentBlob.size() + sequencerChunk.size() +
+                  kWordsAfterHeader * kWordBytes);
+    AppendCounted(chunk, engine.DocumentBlob);
+    AppendCounted(chunk, sequencerChunk);
+    AppendWord(chunk, WholePixels(engine.EditorWidth));
+    AppendWord(chunk, WholePixels(engine.EditorHeight));
+    return chunk;
+}
+
+void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
+    ChunkReader reader{chunk};
+    // Any version is read.
+    if (!reader.TakeMagic(kProcessorMagic) || !reader.TakeWord()) {
+        return;
+    }
+    const auto text = reader.TakeCounted();
+    if (!text) {
+        return;
+    }
+    const CombinedDocument document{AsText(*text)};
+
+    const bool hasLivePattern =
+        RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
+    RestoreEditorSize(engine, reader);
+    LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
+
+    engine.NoteStateRestored();
+    StoreDocument(engine, *text);
+    EngineHooks hooks;
+    MakeEngineHooks(hooks, &engine);
+    RestoreSamplerState(hooks, document);
+}
+
+}  // namespace kuv

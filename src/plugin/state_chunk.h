@@ -1,0 +1,19 @@
+#pragma once
+
+#include "document/bytes.h"
+
+// The chunk in which the host's project keeps an instance: the document text, the sequencer's own
+// state and the editor's size. Any thread but the audio thread.
+
+namespace kuv {
+
+struct AudioEngine;
+
+/// The document is the open editor's, or else the one last stored, byte for byte.
+[[nodiscard]] Bytes WriteProcessorState(AudioEngine& engine);
+
+/// Changes nothing unless the chunk holds at least a whole document text. Of what follows that
+/// text, whatever is missing or malformed keeps its present value.
+void ReadProcessorState(AudioEngine& engine, ByteSpan chunk);
+
+}  // namespace kuv

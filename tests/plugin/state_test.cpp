@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+#include <public.sdk/source/common/memorystream.h>
+
+#include "document/combined_document.h"
+#include "document/compile.h"
+#include "document/wav.h"
+#include "storage/midi_mappings.h"
+#include "support/host/plugin_rig.h"
+
+namespace kuv::test {
+namespace {
+
+using namespace Steinberg;
+
+constexpr int kSampleFrames = 480;
+constexpr int kFramesPerStep = 6000;  // A sixteenth at 120 BPM and 48 kHz.
+
+/// Track 1 plays this step of each bar.
+SequencerDocument PatternOn(int step) {
+    SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[step] = 1;
+    return sequencer;
+}
+
+/// Slot 1 holds a constant at half of full scale.
+std::string SongText(int step) {
+    PresetDocument preset = MakeInitialPreset();
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
+    const SequencerDocument sequencer = PatternOn(step);
+    return BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
+}
+
+std::string Words(const std::vector<std::uint32_t>& words) {
+    Bytes bytes;
+    for (const std::uint32_t word : words) {
+        AppendLittleEndian<std::uint32_t>(bytes, word);
+    }
+    return std::string{AsText(bytes)};
+}
+
+std::string Counted(const std::string& bytes) {
+    return Words({static_cast<std::uint32_t>(bytes.size())}) + bytes;
+}
+
+std::string SequencerChunk(const PatternRecord& live = {}, const std::string& bytes = "",
+                           std::int32_t lastOffsetMs = 0, std::uint32_t version = 1) {
+    return "1SVK" + Words({version, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(lastOffsetMs)}) +
+           Words({static_cast<std::uint32_t>(live.size())}) + Words(live) + Counted(bytes);
+}
+
+std::string Chunk(const std::string& text, const std::string& sequencer = SequencerChunk(),
+                  std::uint32_t width = 0, std::uint32_t height = 0) {
+    return "PSVK" + Words({2}) + Counted(text) + Counted(sequencer) + Words({width, height});
+}
+
+std::vector<float> PlayHalfABar(host::PluginInstance& instance) {
+    host::Player player{instance};
+    player.SetTransport({.playing = true});
+    return player.Render(8 * kFramesPerStep).front().left;
+}
+
+/// The length of the audio when it is silent.
+double Onset(const std::vector<float>& audio) {
+    const auto first = std::ranges::find_if(audio, [](float sample) { return sample != 0; });
+    return static_cast<double>(first - audio.begin());
+}
+
+/// Moves a few bytes at a time, and holds no more than `capacity`.
+class TricklingStream : public MemoryStream {
+public:
+    explicit TricklingStream(TSize capacity) : capacity_{capacity} {}
+
+    tresult PLUGIN_API read(void* buffer, int32 count, int32* done) override {
+        return MemoryStream::read(buffer, std::min(count, 7), done);
+    }
+    tresult PLUGIN_API write(void* buffer, int32 count, int32* done) override {
+        const auto room = static_cast<int32>(capacity_ - getSize());
+        return MemoryStream::write(buffer, std::min({count, 7, room}), done);
+    }
+
+private:
+    TSize capacity_;
+};
+
+TEST(State, TheFirstNoteAfterLoadingPlaysTheStoredSample) {
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(0));
+    host::Player player{rig.instance};
+    player.NoteOn(0, 60);
+    const auto audio = player.Render(1024).front();
+    EXPECT_NEAR(audio.left[0], 0.353553, 1e-6);
+    EXPECT_NEAR(audio.right[kSampleFrames - 1], 0.353553, 1e-6);
+    EXPECT_EQ(audio.left[kSampleFrames], 0);
+}
+
+TEST(State, ANewInstanceSoundsTheSameAndDisturbsNoOther) {
+    PluginRig rig;
+    host::PluginInstance copy{BuiltBundle()};
+    host::PluginInstance other{BuiltBundle()};
+    rig.instance.LoadDocument(SongText(2));
+    const std::string saved = rig.instance.GetState();
+    copy.SetState(saved);
+    other.LoadDocument(SongText(5));
+
+    const auto audio = PlayHalfABar(rig.instance);
+    EXPECT_NEAR(Onset(audio), 2 * kFramesPerStep, 1);
+    EXPECT_TRUE(PlayHalfABar(copy) == audio);
+    EXPECT_TRUE(copy.GetState() == saved);
+    EXPECT_NEAR(Onset(PlayHalfABar(other)), 5 * kFramesPerStep, 1);
+}
+
+TEST(State, AStoredLivePatternWinsUnlessItIsUnusable) {
+    PluginRig rig;
+    PatternRecord live = CompileLiveRecord(PatternOn(3));
+    const std::string chunk = Chunk(SongText(1), SequencerChunk(live, "kept", -20), 900, 754);
+    rig.instance.SetState(chunk);
+    EXPECT_NEAR(Onset(PlayHalfABar(rig.instance)), 3 * kFramesPerStep, 1);
+    EXPECT_TRUE(rig.instance.GetState() == chunk);
+
+    live.pop_back();
+    rig.instance.SetState(Chunk(SongText(1), SequencerChunk(live)));
+    EXPECT_NEAR(Onset(PlayHalfABar(rig.instance)), kFramesPerStep, 1);
+}
+
+TEST(State, WhatIsMissingOrMalformedKeepsItsValue) {
+    const std::string oldSequencer = SequencerChunk({}, "old", 5);
+    const std::string before = Chunk("old", oldSequencer, 800, 600);
+    const std::string onlyTheText = Chunk("new", oldSequencer, 800, 600);
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"XSVK" + Chunk("new").substr(4), before},
+        {"PSVK" + Words({2, 0xFFFFFFFF}) + "new", before},
+        {Chunk("new", SequencerChunk({}, "", 0, 0), 0, 754), onlyTheText},
+        {Chunk("new", "1SVK" + Words({1, 0, 0, 0, 0, 0, 0, 0x40000000, 0})), onlyTheText},
+        {Chunk("new", SequencerChunk({}, "", -300, 2)),
+         Chunk("new", SequencerChunk({}, "", -200), 800, 600)}};
+    const std::string whole = Chunk("new", SequencerChunk({}, "new"), 900, 700);
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        cases.emplace_back(whole.substr(0, size),
+                           size < 15                 ? before
+                           : size < whole.size() - 8 ? onlyTheText
+                                                     : Chunk("new", SequencerChunk({}, "new"), 800, 600));
+    }
+
+    PluginRig rig;
+    EXPECT_EQ(rig.instance.GetState(), Chunk(""));
+    for (const auto& [chunk, expected] : cases) {
+        rig.instance.SetState(before);
+        rig.instance.SetState(chunk);
+        EXPECT_EQ(rig.instance.GetState(), expected) << testing::PrintToString(chunk);
+    }
+}
+
+TEST(State, ShortReadsAndWritesLoseNothingAndAFullStreamIsReported) {
+    PluginRig rig;
+    const std::string chunk = Chunk("some text", SequencerChunk({}, "bytes"), 900, 700);
+    rig.instance.SetState(chunk);
+    TricklingStream full{20};
+    EXPECT_EQ(rig.instance.Component().getState(&full), kResultFalse);
+
+    TricklingStream stream{1000};
+    ASSERT_EQ(rig.instance.Component().getState(&stream), kResultOk);
+    stream.seek(0, IBStream::kIBSeekSet, nullptr);
+    host::PluginInstance copy{BuiltBundle()};
+    ASSERT_EQ(copy.Component().setState(&stream), kResultOk);
+    EXPECT_EQ(copy.GetState(), chunk);
+}
+
+TEST(State, TheSavedLearnTableWorksWithoutAWindow) {
+    const PrivateStorage storage;
+    MidiMappingTable table{};
+    table[ToIndex(SlotTarget::Level)] = 20;
+    ASSERT_TRUE(SaveMidiMappings(table));
+    host::PluginInstance instance{BuiltBundle()};
+    instance.LoadDocument(SongText(0));
+
+    host::Player player{instance};
+    for (const int value : {0, 127}) {
+        player.SendController(0, 20, value);
+        player.Render(24000);
+        player.NoteOn(0, 60);
+        EXPECT_NEAR(player.Render(512).front().left[100], value ? 0.353553 : 0.0, 1e-3);
+    }
+}
+
+TEST(State, EitherHalfMayBeReleasedFirst) {
+    PluginRig rig;
+    rig.instance.ReleaseComponent();
+    EXPECT_EQ(rig.instance.Controller().setParamNormalized(100000, 1.0), kResultOk);
+
+    host::PluginInstance other{BuiltBundle()};
+    other.ReleaseController();
+    other.LoadDocument(SongText(1));
+    EXPECT_NEAR(Onset(PlayHalfABar(other)), kFramesPerStep, 1);
+}
+
+}  // namespace
+}  // namespace kuv::test
