@@ -35,8 +35,8 @@ Parameter* MakeSlotParameter(int slot, SlotTarget target) {
     }
     const IntRange range = SlotParamRange(target);
     return new RangeParameter(title.c_str(), id, nullptr, range.min, range.max,
-                              SlotParamDefault(target), range.Steps(),
-                              ParameterInfo::kCanAutomate, unit);
+                              SlotParamDefault(target), range.Steps(), ParameterInfo::kCanAutomate,
+                              unit);
 }
 
 Parameter* MakeSceneParameter() {

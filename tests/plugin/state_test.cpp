@@ -140,9 +140,10 @@ TEST(State, WhatIsMissingOrMalformedKeepsItsValue) {
     const std::string whole = Chunk("new", SequencerChunk({}, "new"), 900, 700);
     for (std::size_t size = 0; size < whole.size(); ++size) {
         cases.emplace_back(whole.substr(0, size),
-                           size < 15                 ? before
-                           : size < whole.size() - 8 ? onlyTheText
-                                                     : Chunk("new", SequencerChunk({}, "new"), 800, 600));
+                           size < 15 ? before
+                           : size < whole.size() - 8
+                               ? onlyTheText
+                               : Chunk("new", SequencerChunk({}, "new"), 800, 600));
     }
 
     PluginRig rig;
