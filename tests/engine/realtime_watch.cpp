@@ -2,27 +2,17 @@
 
 #include <atomic>
 #include <cstddef>
-#include <thread>
 
 namespace {
 
-// Not `thread_local`, which itself locks under MinGW.
-std::atomic<std::thread::id> watchedThread;
-int blockingCalls = 0;
-
-void NoteCall() {
-    const std::thread::id watched = watchedThread;
-    if (watched != std::thread::id{} && watched == std::this_thread::get_id()) {
-        ++blockingCalls;
-    }
-}
+std::atomic<int> blockingCalls{0};
 
 }  // namespace
 
 #define KUV_WATCH(Result, symbol, parameters, arguments) \
     extern "C" Result __real_##symbol parameters;        \
     extern "C" Result __wrap_##symbol parameters {       \
-        NoteCall();                                      \
+        ++blockingCalls;                                 \
         return __real_##symbol arguments;                \
     }
 
@@ -38,8 +28,6 @@ KUV_WATCH(void, _ZdlPvm, (void* memory, std::size_t size), (memory, size))
 
 int kuv::test::CountBlockingCalls(const std::function<void()>& work) {
     blockingCalls = 0;
-    watchedThread = std::this_thread::get_id();
     work();
-    watchedThread = std::thread::id{};
     return blockingCalls;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/parameter_ids.h"
 #include "engine/realtime_watch.h"
+#include "engine/sequencer/sequencer_rig.h"
 #include "support/engine_rig.h"
 
 namespace kuv::test {
@@ -37,6 +38,43 @@ struct CountingRig : EngineRig {
         return values;
     }
 };
+
+/// Runs the transport over a pattern whose first control lane turns the level down by 60.
+void RunSequencer(EngineRig& rig) {
+    PatternSnapshot pattern = ScalePattern(60);
+    pattern.tracks[0].controlATarget = static_cast<int>(ControlTarget::Level);
+    pattern.tracks[0].ccASteps.fill(kControlStepBias - 60);
+    rig.engine->Sequencer.SetLivePatternRecord(EncodePatternRecord(pattern));
+    using Context = Steinberg::Vst::ProcessContext;
+    rig.context.state = Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
+    rig.context.tempo = 120.0;
+}
+
+TEST(Sampler, AControlLaneModulatesItsChannelUntilNoLaneDrivesIt) {
+    constexpr int kLevel = static_cast<int>(ControlTarget::Level);
+    CountingRig rig;
+    RunSequencer(rig);
+    EXPECT_NEAR(rig.Render(2400).back(), 0.4F * kCentre, 1e-4);
+    EXPECT_EQ(rig.sampler.LiveModulationOf(0, kLevel), -60);
+    EXPECT_EQ(rig.sampler.LiveModulationOf(1, kLevel), 0);
+    rig.engine->Sequencer.SetUseSequencer(false);
+    rig.Render(1);
+    EXPECT_EQ(rig.sampler.LiveModulationOf(0, kLevel), 0);
+}
+
+TEST(Sampler, ALearnedControllerAsksForItsSceneFromHalfWayUp) {
+    EngineRig rig;
+    LearnTable table{};
+    table[ToIndex(SceneTarget(5))] = 20;
+    rig.sampler.SetMidiMappings(table);
+    rig.Controller(20, 63, 3);
+    rig.Render(1);
+    EXPECT_FALSE(rig.sampler.PopSceneCommand());
+    rig.Controller(20, 64, 3);
+    rig.Render(1);
+    EXPECT_EQ(rig.sampler.PopSceneCommand(), 5);
+    EXPECT_EQ(rig.sampler.LastController(), 0x2'03'14U);
+}
 
 TEST(Sampler, NotesFindTheirSlotsByChannelOrKeyUnderMuteAndSolo) {
     CountingRig rig;
@@ -194,6 +232,7 @@ TEST(BlockProcess, NeitherAllocatesNorLocksAndRestoresTheHostsMode) {
     rig.Load(0, Signal(1000, 1.0F));
     rig.Edit(
         [](Slot& s) { s.filter_hpf = s.filter_lpf = s.lfo_depth = s.loop_crossfade_perc = 40; });
+    RunSequencer(rig);
     rig.sampler.RequestRecordingStart(2);
     rig.sampler.StartAudition({.endFrame = 500});
     rig.Automate(SlotParamId(0, SlotTarget::Pan), 0.2);
@@ -204,6 +243,17 @@ TEST(BlockProcess, NeitherAllocatesNorLocksAndRestoresTheHostsMode) {
     const unsigned mode = _mm_getcsr() & ~_MM_EXCEPT_MASK;
     EXPECT_EQ(CountBlockingCalls([&] { rig.engine->ProcessBlock(data); }), 0);
     EXPECT_EQ(_mm_getcsr() & ~_MM_EXCEPT_MASK, mode);
+}
+
+TEST(BlockProcess, AFilterTailEndsWithoutDenormals) {
+    Signal click(48000, 0.0F);
+    click[0] = 1.0F;
+    EngineRig rig{click};
+    rig.Edit([](Slot& s) { s.filter_lpf = 30; });
+    rig.NoteOn(60);
+    for (const float value : rig.Render(48000)) {
+        ASSERT_NE(std::fpclassify(value), FP_SUBNORMAL);
+    }
 }
 
 TEST(SamplerThreads, HandOversSurviveBothSidesAtFullSpeed) {

@@ -88,6 +88,24 @@ TEST(Voice, PlaysBackwardsAndLoops) {
     ExpectReads(play(0, 800, 300, LoopMode::Alternate), {{800, 800}, {801, 799}, {1301, 301}});
 }
 
+TEST(Voice, ARandomStartFollowsTheGenerator) {
+    // 270369 is the first number of xorshift32 from a seed of 1.
+    const Signal out = Play(
+        Ramp(1000000), [](Slot& s) { s.random_start_perc = 50; }, 1);
+    ExpectReads(out, {{0, std::floor(500000 * 270369.0 / 0x1p32)}});
+}
+
+TEST(Voice, TheFreeLfoMovesTheLoopPoint) {
+    EngineRig rig{Ramp(1000)};
+    rig.Edit([](Slot& s) {
+        s.loop_mode = LoopMode::Forward, s.sample_loop_pm = 300;
+        s.lfo_target = LfoTarget::Loop, s.lfo_rate = 100, s.lfo_depth = 20;
+    });
+    // A quarter of a period at 25 Hz.
+    rig.NoteOn(60, 480);
+    ExpectReads(rig.Render(1500), {{1479, 999}, {1480, 500}});
+}
+
 TEST(Voice, CrossfadesWithEqualPower) {
     const auto play = [](int loop, LoopMode mode) {
         const auto settings = [=](Slot& s) {
