@@ -14,7 +14,11 @@ function(kuv_place_in_bundle target)
         set(suffix .so)
         target_link_options(${target} PRIVATE
             "LINKER:--version-script=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
-        if(NOT KUV_SANITIZERS)
+        if(KUV_SANITIZERS)
+            # Stays mapped, so that reports name its functions and what the drawing libraries
+            # allocate when they load does not count as leaked.
+            target_link_options(${target} PRIVATE LINKER:-z,nodelete)
+        else()
             target_link_options(${target} PRIVATE LINKER:--no-undefined)
         endif()
     endif()

@@ -64,10 +64,7 @@ SampleRange SlotSampleRange(const SlotPreset& slot) noexcept {
 }
 
 std::string SlotName(const SlotPreset& slot) {
-    if (!slot.display_file_name.empty()) {
-        return slot.display_file_name;
-    }
-    const std::string name = DisplayNameFromPath(slot.source_file_name);
+    const std::string name = SampleName(slot);
     return name.empty() ? DisplayNameFromPath(slot.sample_path) : name;
 }
 
