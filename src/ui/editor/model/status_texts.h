@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "ui/editor/model/control_tag.h"
+#include "ui/editor/model/editor_feedback.h"
+
+namespace kuv::vst3 {
+
+/// The status line's value for a switch.
+[[nodiscard]] std::string OnOffText(bool on);
+
+/// Shows the title and the value of a slider, a mini knob, a segment display or a record-input
+/// knob in the status line, and those of the master knob for a value in decibels. Any other tag
+/// shows nothing.
+void FormatParamValue(EditorFeedback& feedback, Tag tag, int value);
+
+}  // namespace kuv::vst3
