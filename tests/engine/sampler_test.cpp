@@ -190,6 +190,55 @@ TEST(Sampler, AuditionsARangeAtThePreviewLevel) {
     EXPECT_EQ(rig.Render(3), (Signal{kCentre, 2 * kCentre, 0.0F}));
 }
 
+TEST(Sampler, SilencesChannelsBeyondTheSecond) {
+    CountingRig rig;
+    auto& data = rig.Prepare(1);
+    float frames[]{9.0F, 9.0F, 9.0F};
+    float* channels[]{&frames[0], &frames[1], &frames[2]};
+    data.outputs[0].numChannels = 3;
+    data.outputs[0].channelBuffers32 = channels;
+    rig.engine->ProcessBlock(data);
+    EXPECT_EQ(Signal(frames, frames + 3), Signal(3, 0.0F));
+}
+
+TEST(Sampler, LevelAndDriveGlideWithATimeConstantOfThreeMilliseconds) {
+    constexpr int kTimeConstantFrames = 144;
+    const auto gainAfterOneTimeConstant = [](const std::function<void(Slot&)>& change) {
+        EngineRig rig{Signal(1000, 0.01F)};
+        rig.NoteOn(60);
+        const float before = rig.Render(10).back();
+        rig.Edit(change);
+        return rig.Render(kTimeConstantFrames).back() / before;
+    };
+    const double remaining = std::exp(-1.0);
+    const double fullDrive = std::pow(10.0, 1.2);
+    EXPECT_NEAR(gainAfterOneTimeConstant([](Slot& s) { s.output_level = 0; }), remaining, 1e-3);
+    EXPECT_NEAR(gainAfterOneTimeConstant([](Slot& s) { s.filter_gain = 100; }),
+                fullDrive + (1.0 - fullDrive) * remaining, 1e-2);
+}
+
+TEST(Sampler, TheHighPassFadesInOverFourMilliseconds) {
+    EngineRig rig{Signal(1000, 1.0F)};
+    rig.NoteOn(60);
+    rig.Render(10);
+    // At 8 kHz the filter takes a constant away within a few frames, which leaves the dry share.
+    rig.Edit([](Slot& s) { s.filter_hpf = 100; });
+    const Signal fade = rig.Render(192);
+    EXPECT_NEAR(fade[95], kCentre / 2, 1e-3);
+    EXPECT_NEAR(fade[191], 0.0, 1e-3);
+}
+
+TEST(Recording, TheMeterRisesAtOnceAndFallsByAShareOfTheDistance) {
+    EngineRig rig;
+    rig.sampler.SetRecordInput(1, 50, 0);
+    rig.inputLevel = 0.1F;
+    rig.Render(10);
+    EXPECT_NEAR(rig.sampler.InputMeterDb(), -20.0, 0.01);
+    rig.inputLevel = 0.0F;
+    rig.Render(10);
+    EXPECT_NEAR(rig.sampler.InputMeterDb(), -20.0 - 0.12 * 76.0, 0.01);
+}
+
 TEST(Recording, TheInputBecomesTheSlotsSampleInTwelveBits) {
     EngineRig rig;
     rig.sampler.SetRecordInput(1, 50, 50);
