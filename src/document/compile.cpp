@@ -4,16 +4,10 @@
 #include <span>
 
 #include "document/sequencer_reader.h"
+#include "engine/copy_fitting.h"
 
 namespace kuv {
 namespace {
-
-/// Copies as many values as fit, and returns their number.
-int CopyFitting(std::span<const int> values, std::span<int> target) {
-    const std::size_t count = std::min(values.size(), target.size());
-    std::copy_n(values.begin(), count, target.begin());
-    return static_cast<int>(count);
-}
 
 /// Null when the selection uses no scene, or one that the document does not have.
 const ChordPreset* SelectedScene(const SequencerDocument& document,
@@ -84,7 +78,7 @@ void CompileStepNotes(const LaneDoc& lane, TrackSnapshot& compiled) {
 void CompileTrack(const TrackDoc& track, const PatternDoc& pattern, TrackSnapshot& compiled) {
     compiled.resolution = std::max(pattern.resolution, 1);
     compiled.direction = pattern.direction;
-    compiled.midiChannel = std::clamp(track.midiOutputChannel, 1, kMidiChannelCount) - 1;
+    compiled.midiChannel = kChannelNumberRange.Clamp(track.midiOutputChannel) - 1;
     compiled.controlATarget = static_cast<int>(track.controlATarget);
     compiled.controlBTarget = static_cast<int>(track.controlBTarget);
     compiled.portamentoOnValue = kMidiDataRange.Clamp(track.portamentoOnValue);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/audio_engine.h"
+#include "engine/copy_fitting.h"
 
 namespace kuv {
 namespace {
@@ -49,13 +50,6 @@ std::optional<Array> ToArray(std::span<const typename Array::value_type> values)
     }
     std::ranges::copy(values, array.begin());
     return array;
-}
-
-template <typename Value>
-std::int32_t CopyWhatFits(std::span<const Value> values, std::span<Value> out) {
-    const std::size_t count = std::min(values.size(), out.size());
-    std::copy_n(values.begin(), count, out.begin());
-    return static_cast<std::int32_t>(count);
 }
 
 template <typename Callback, typename... Arguments>
@@ -162,7 +156,7 @@ void FillRecordingHooks(EngineHooks& table) {
         return static_cast<std::int32_t>(Sampler(engine).Takes().HeldSamples().size());
     };
     table.copyRecording = [](void* engine, auto* out, auto capacity) {
-        return CopyWhatFits(Sampler(engine).Takes().HeldSamples(), SpanOf(out, capacity));
+        return CopyFitting(Sampler(engine).Takes().HeldSamples(), SpanOf(out, capacity));
     };
     table.releaseRecording = [](void* engine) { Sampler(engine).Takes().Release(); };
     table.recordCapacity = [](void*) { return kMaxTakeFrames; };
@@ -180,7 +174,7 @@ void FillDocumentHooks(EngineHooks& table) {
     };
     table.copyStateBlob = [](void* engine, auto* out, auto capacity) {
         const std::lock_guard lock{Engine(engine).DocumentMutex};
-        return CopyWhatFits<std::uint8_t>(Engine(engine).DocumentBlob, SpanOf(out, capacity));
+        return CopyFitting(Engine(engine).DocumentBlob, SpanOf(out, capacity));
     };
     table.stateGeneration = [](void* engine) { return Engine(engine).StateGeneration.load(); };
     table.setDocumentProvider = [](void* engine, void* context, auto size, auto copy) {

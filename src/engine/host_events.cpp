@@ -20,7 +20,6 @@ namespace {
 namespace Vst = Steinberg::Vst;
 using Kind = EngineEvent::Kind;
 
-constexpr double kSecondsPerMinute = 60.0;
 constexpr double kQuartersPerWholeNote = 4.0;
 
 HostTransport ReadTransport(const Vst::ProcessData& data) {
@@ -184,9 +183,7 @@ private:
         if (transport_.state != HostTransport::State::Running || !(engine_.SampleRate > 0.0)) {
             return std::numeric_limits<double>::quiet_NaN();
         }
-        const double quartersPerFrame =
-            transport_.tempoBpm / kSecondsPerMinute / engine_.SampleRate;
-        return offset * quartersPerFrame + transport_.position;
+        return offset * transport_.QuartersPerFrame(engine_.SampleRate) + transport_.position;
     }
 
     AudioEngine& engine_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace kuv {
 
@@ -22,6 +23,8 @@ struct IntRange {
     bool operator==(const IntRange&) const = default;
 };
 
+inline constexpr IntRange kAnyValue{std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max()};
 inline constexpr IntRange kPercentRange{0, 100};
 inline constexpr IntRange kPerMilleRange{0, 1000};
 inline constexpr int kPerMillePerPercent = 10;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/int_range.h"
+
 namespace kuv {
 
 inline constexpr int kSlotCount = 6;
@@ -15,6 +17,10 @@ inline constexpr int kMidiChannelCount = 16;
 inline constexpr int kMidiNoteCount = 128;
 /// The largest note number, velocity, controller number and controller value.
 inline constexpr int kMaxMidiValue = 127;
+/// A note number, a controller number or a controller value.
+inline constexpr IntRange kMidiDataRange{0, kMaxMidiValue};
+/// Channels as the user and the files count them.
+inline constexpr IntRange kChannelNumberRange{1, kMidiChannelCount};
 
 /// The most events that one block plays; further ones are dropped.
 inline constexpr int kMaxBlockEvents = 2048;
@@ -31,6 +37,10 @@ inline constexpr std::uint32_t kNothingAvailable = 0xFFFFFFFF;
 
 [[nodiscard]] constexpr bool IsSlot(int slot) noexcept {
     return slot >= 0 && slot < kSlotCount;
+}
+
+[[nodiscard]] constexpr bool IsScene(int scene) noexcept {
+    return scene >= 0 && scene < kSceneCount;
 }
 
 }  // namespace kuv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -70,9 +69,7 @@ constexpr SlotField Choice(std::string_view key, std::span<const std::string_vie
     return Describe<Member>(key, SlotField::Kind::Choice, range, outlier, choices);
 }
 
-inline constexpr IntRange kFrames{0, std::numeric_limits<std::int32_t>::max()};
-inline constexpr IntRange kAnyValue{std::numeric_limits<std::int32_t>::min(), kFrames.max};
-inline constexpr IntRange kNotes{0, kMaxMidiValue};
+inline constexpr IntRange kFrames{0, kAnyValue.max};
 
 inline constexpr std::string_view kLoopModes[] = {"off", "forward", "alternate"};
 inline constexpr std::string_view kLfoTargets[] = {"pitch", "lpf", "loop"};
@@ -99,7 +96,7 @@ inline constexpr std::array kTable{
     Integer<&Slot::random_start_perc>("random_start_perc", kPercentRange),
     Flag<&Slot::mute>("mute"),
     Flag<&Slot::solo>("solo"),
-    Integer<&Slot::root_key>("root_key", kNotes),
+    Integer<&Slot::root_key>("root_key", kMidiDataRange),
     Integer<&Slot::octave>("octave", {-2, 2}),
     Integer<&Slot::coarse>("coarse", {-12, 12}),
     Integer<&Slot::fine>("fine", kFineRange),
@@ -119,8 +116,8 @@ inline constexpr std::array kTable{
     Integer<&Slot::output_spread>("output_spread", {-50, 50}),
     Integer<&Slot::output_pan>("output_pan", kPercentRange),
     Integer<&Slot::output_level>("output_level", kPercentRange),
-    Integer<&Slot::channel>("channel", {1, kMidiChannelCount}),
-    Integer<&Slot::key>("key", kNotes),
+    Integer<&Slot::channel>("channel", kChannelNumberRange),
+    Integer<&Slot::key>("key", kMidiDataRange),
     Integer<&Slot::vel_to_level>("vel_to_level", kPercentRange),
     Choice<&Slot::voice_mode>("voice_mode", kVoiceModes),
     Integer<&Slot::portamento_time>("portamento_time", kPercentRange),

@@ -84,7 +84,7 @@ void KuvSampleController::InstallEngineCallbacks() {
         }
     };
     engine_->SceneCallback = [this](int scene) {
-        if (scene >= 0 && scene < kSceneCount) {
+        if (IsScene(scene)) {
             ReportEdit(kSceneParamId, scene);
         }
     };

@@ -103,10 +103,8 @@ tresult PLUGIN_API KuvSampleProcessor::setupProcessing(Vst::ProcessSetup& setup)
 }
 
 tresult PLUGIN_API KuvSampleProcessor::setActive(TBool state) {
-    return Shielded(kResultFalse, [&]() -> tresult {
-        engine_->SetActive(state != 0);
-        return AudioEffect::setActive(state);
-    });
+    engine_->SetActive(state != 0);
+    return AudioEffect::setActive(state);
 }
 
 tresult PLUGIN_API KuvSampleProcessor::process(Vst::ProcessData& data) {

@@ -61,13 +61,7 @@ std::optional<SequencerState> ReadSequencerState(ByteSpan chunk) {
 /// True when the chunk also gave the engine a live pattern.
 bool RestoreSequencerState(SequencerCore& sequencer, ByteSpan chunk) {
     auto state = ReadSequencerState(chunk);
-    if (!state) {
-        return false;
-    }
-    const bool hasLivePattern = state->liveRecord.size() == kPatternRecordWords &&
-                                state->liveRecord.front() == kPatternRecordTag;
-    sequencer.RestoreState(std::move(*state));
-    return hasLivePattern;
+    return state && sequencer.RestoreState(std::move(*state));
 }
 
 void RestoreEditorSize(AudioEngine& engine, ChunkReader& reader) {

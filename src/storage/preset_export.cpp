@@ -58,23 +58,20 @@ fs::path LabelledFolder(const fs::path& parent, std::string_view name) {
     return PathInside(parent, SanitizeExportName(name, kUnnamedPreset));
 }
 
-void ExportFolderPresets(const fs::path& folder, const fs::path& target, ExportCounts& counts) {
+/// Copies the folder's presets into `target`, and writes their samples below `samples`.
+void ExportFolder(const fs::path& folder, const fs::path& target, const fs::path& samples,
+                  SampleWriter& writer, ExportCounts& counts) {
     EnsureDirectory(target);
     for (const fs::path& file : ListJsonFiles(folder)) {
         std::string text;
-        const bool copied =
-            ReadFileBytes(file, text) && WriteFileAtomically(target / file.filename(), text);
-        ++(copied ? counts.exported : counts.failed);
-    }
-}
-
-void ExportFolderSamples(const fs::path& folder, const fs::path& target, SampleWriter& writer) {
-    for (const fs::path& file : ListJsonFiles(folder)) {
-        std::string text;
+        if (!ReadFileBytes(file, text)) {
+            ++counts.failed;
+            continue;
+        }
+        ++(WriteFileAtomically(target / file.filename(), text) ? counts.exported : counts.failed);
         PresetDocument preset;
-        if (ReadFileBytes(file, text) &&
-            CombinedDocument{text}.ReadSamplerSection(preset) == ReadResult::Ok) {
-            writer.WriteSamples(preset, LabelledFolder(target, PresetNameOfFile(file)));
+        if (CombinedDocument{text}.ReadSamplerSection(preset) == ReadResult::Ok) {
+            writer.WriteSamples(preset, LabelledFolder(samples, PresetNameOfFile(file)));
         }
     }
 }
@@ -97,11 +94,10 @@ ExportCounts ExportAllPresets(const fs::path& destination, std::string& error) {
     ExportCounts counts;
     SampleWriter writer;
     const fs::path samples = PathInside(target, kSamplesFolderName);
-    ExportFolderPresets(PresetsDirectory(), target, counts);
-    ExportFolderSamples(PresetsDirectory(), samples, writer);
+    ExportFolder(PresetsDirectory(), target, samples, writer, counts);
     for (const fs::path& folder : subfolders) {
-        ExportFolderPresets(folder, target / folder.filename(), counts);
-        ExportFolderSamples(folder, LabelledFolder(samples, NameOfLibraryFolder(folder)), writer);
+        ExportFolder(folder, target / folder.filename(),
+                     LabelledFolder(samples, NameOfLibraryFolder(folder)), writer, counts);
     }
     counts.samples = writer.Count();
     return counts;

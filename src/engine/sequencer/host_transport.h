@@ -4,6 +4,8 @@
 
 namespace kuv {
 
+inline constexpr double kSecondsPerMinute = 60.0;
+
 /// What the host says of its transport at the start of a block. Musical time is in quarter notes.
 struct HostTransport {
     enum class State {
@@ -17,6 +19,11 @@ struct HostTransport {
     double position = 0.0;
     /// Counts as `kDefaultBarLength` unless it is above 0.
     double barLength = kDefaultBarLength;
+
+    /// 0 unless `sampleRate` is above 0.
+    [[nodiscard]] double QuartersPerFrame(double sampleRate) const noexcept {
+        return sampleRate > 0.0 ? tempoBpm / kSecondsPerMinute / sampleRate : 0.0;
+    }
 };
 
 }  // namespace kuv

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace kuv {
 namespace {
 
-constexpr IntRange kAnyValue{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-constexpr IntRange kChannelNumberRange{1, kMidiChannelCount};
 constexpr IntRange kControlStepRange{0, LaneValueRange(Lane::CcA).max + kControlStepBias};
 
 // Where things lie in a record, in words. Saved projects depend on every one of these numbers.

@@ -19,8 +19,6 @@ inline constexpr int kMaxStepNotes = 17;
 inline constexpr IntRange kTrackOctaveRange{-3, 3};
 inline constexpr IntRange kTransposeRange{-12, 12};
 inline constexpr IntRange kTrackOffsetRangeMs{-200, 200};
-/// A note number, a controller number or a controller value.
-inline constexpr IntRange kMidiDataRange{0, kMaxMidiValue};
 
 /// A snapshot keeps a control lane's -100..100 with this added, so that 0 can mean "send nothing".
 inline constexpr int kControlStepBias = 101;

@@ -12,7 +12,7 @@ void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes) {
 }
 
 void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
-    if (scene < 0 || scene >= kSceneCount) {
+    if (!IsScene(scene)) {
         return;
     }
     const auto position = engine.Sequencer.LaunchScene(scene);

@@ -9,7 +9,6 @@ namespace {
 
 using Kind = EngineEvent::Kind;
 
-constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMsPerMinute = 60000.0;
 constexpr double kLegatoOverlapFrames = 64.0;
 // Hosts round their positions, so a block may start this far from where it should.
@@ -87,8 +86,7 @@ void SequencerCore::RunSequencerBlock(const HostTransport& transport, double sam
     const bool enabled = useSequencer_;
     BeginSequencerBlock();
 
-    const double quartersPerFrame =
-        sampleRate > 0.0 ? transport.tempoBpm / kSecondsPerMinute / sampleRate : 0.0;
+    const double quartersPerFrame = transport.QuartersPerFrame(sampleRate);
     const double blockLength = std::max(frames, 0) * quartersPerFrame;
     const bool running = transport.state == HostTransport::State::Running &&
                          std::isfinite(transport.tempoBpm) &&

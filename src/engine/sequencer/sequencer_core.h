@@ -44,7 +44,8 @@ public:
     // Requests, from any thread but the audio thread (sequencer_requests.cpp). They take effect at
     // the next block. A record that is too short or lacks its tag is ignored.
 
-    void SetLivePatternRecord(PatternRecordView record);
+    /// True when the record was accepted.
+    bool SetLivePatternRecord(PatternRecordView record);
     /// Empty until a record has been accepted.
     [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
     void InstallScenes(const CompiledScenes& scenes);
@@ -64,7 +65,8 @@ public:
     void SetTrackOffsets(std::span<const std::int32_t> offsetsMs) noexcept;
     [[nodiscard]] SequencerState SaveState() const;
     /// A live record of any length but `kPatternRecordWords` leaves the live pattern as it is.
-    void RestoreState(SequencerState state);
+    /// True when the state gave a live pattern.
+    bool RestoreState(SequencerState state);
 
     // Read-outs, for any thread.
 

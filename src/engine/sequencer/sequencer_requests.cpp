@@ -18,15 +18,16 @@ LaunchSlot DecodeLaunch(PatternRecordView record, int activeTrackCount) {
 
 }  // namespace
 
-void SequencerCore::SetLivePatternRecord(PatternRecordView record) {
+bool SequencerCore::SetLivePatternRecord(PatternRecordView record) {
     const auto pattern = DecodePatternRecord(record, activeTrackCount_);
     if (!pattern) {
-        return;
+        return false;
     }
     PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
     const std::lock_guard lock{sequencerMutex_};
     livePatterns_.Publish(*pattern);
     liveRecord_ = std::move(words);
+    return true;
 }
 
 PatternRecord SequencerCore::CopyLivePatternRecord() const {
@@ -106,13 +107,13 @@ SequencerState SequencerCore::SaveState() const {
     return {LoadTrackOffsets(), liveRecord_, sequencerBytes_};
 }
 
-void SequencerCore::RestoreState(SequencerState state) {
+bool SequencerCore::RestoreState(SequencerState state) {
     SetTrackOffsets(state.trackOffsetsMs);
-    if (state.liveRecord.size() == kPatternRecordWords) {
-        SetLivePatternRecord(state.liveRecord);
-    }
+    const bool hasLivePattern =
+        state.liveRecord.size() == kPatternRecordWords && SetLivePatternRecord(state.liveRecord);
     const std::lock_guard lock{sequencerMutex_};
     sequencerBytes_ = std::move(state.bytes);
+    return hasLivePattern;
 }
 
 }  // namespace kuv

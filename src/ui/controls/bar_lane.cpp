@@ -39,7 +39,7 @@ BarLane::BarLane(const CRect& rect, int min, int max, bool bipolar, bool discret
       clock(SteadyClockMs),
       bipolar_(bipolar),
       discrete_(discrete),
-      scale_(scale > 0.0 ? scale : 1.0) {}
+      scale_(PositiveScale(scale)) {}
 
 void BarLane::SetRange(int min, int max, bool bipolar, bool discrete) {
     SetLimits(min, max);

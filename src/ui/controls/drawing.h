@@ -61,4 +61,9 @@ void DrawArrowIcon(CDrawContext& context, const CRect& rect, bool pointsLeft, co
 void DrawDownChevron(CDrawContext& context, const CPoint& tip, double armLength,
                      const CColor& color, double lineWidth);
 
+/// For views whose lengths are scaled: a scale that is not positive counts as 1.
+[[nodiscard]] constexpr double PositiveScale(double scale) {
+    return scale > 0.0 ? scale : 1.0;
+}
+
 }  // namespace kuv::vst3::winui

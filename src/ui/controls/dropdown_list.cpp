@@ -18,7 +18,7 @@ constexpr CColor kShade = Rgb(0x000000, 0x8C);
 }  // namespace
 
 DropdownList::DropdownList(const CRect& rect, double scale, const CColor& highlight)
-    : CView(rect), scale_(scale > 0.0 ? scale : 1.0), highlight_(highlight) {
+    : CView(rect), scale_(PositiveScale(scale)), highlight_(highlight) {
     setVisible(false);
 }
 

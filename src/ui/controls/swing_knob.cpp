@@ -36,7 +36,7 @@ int SwingAt(double position) {
 SwingKnob::SwingKnob(const CRect& rect, IControlListener* controlListener, int controlTag,
                      double scale)
     : DragControl(rect, controlListener, controlTag, kSwingOff, kMaxSwing),
-      scale_(scale > 0.0 ? scale : 1.0) {}
+      scale_(PositiveScale(scale)) {}
 
 void SwingKnob::draw(CDrawContext* context) {
     const DrawScope scope(*context, *this);

@@ -32,7 +32,7 @@ CRect FilledPart(const CRect& bar, int semitones) {
 }  // namespace
 
 ChordMemoryPanel::ChordMemoryPanel(const CRect& size, double scale)
-    : PanelDialog(size), scale_(PopupScale(scale)), accentColour_(DialogColors::accent) {}
+    : PanelDialog(size), scale_(PositiveScale(scale)), accentColour_(DialogColors::accent) {}
 
 void ChordMemoryPanel::Open(const CRect& anchor, const ChordCells& cells, CColor color) {
     cells_ = cells;

@@ -8,11 +8,6 @@ namespace kuv::vst3::winui {
 
 // The look of the panels whose lengths are scaled: the settings and the chord memory.
 
-/// A scale that is not positive counts as 1.
-[[nodiscard]] inline double PopupScale(double scale) {
-    return scale > 0 ? scale : 1.0;
-}
-
 [[nodiscard]] CRect PopupTitleBox(const CRect& panel, double scale);
 [[nodiscard]] CRect PopupCloseButton(const CRect& panel, double scale);
 

@@ -24,7 +24,7 @@ constexpr CColor kHintColor = WithAlpha(DialogColors::dim, 199);
 }  // namespace
 
 SettingsDialog::SettingsDialog(const CRect& size, double scale)
-    : PanelDialog(size), scale_(PopupScale(scale)) {}
+    : PanelDialog(size), scale_(PositiveScale(scale)) {}
 
 void SettingsDialog::Open() {
     if (!IsOpen()) {

@@ -52,7 +52,7 @@ bool Resample(SlotPreset& slot, const Pcm16Buffer& source, double step, std::uin
     for (const auto offset :
          {&SlotParamRecord::sample_start_offset_smpl, &SlotParamRecord::sample_end_offset_smpl,
           &SlotParamRecord::sample_loop_offset_smpl}) {
-        slot.*offset = ScalePoint(old.*offset, ratio, slot_fields::kAnyValue);
+        slot.*offset = ScalePoint(old.*offset, ratio, kAnyValue);
     }
     return true;
 }
