@@ -53,6 +53,8 @@ public:
     void QueueTrackRecord(PatternRecordView record, double position, int track);
     void CancelTrackLaunch();
     void SetUseSequencer(bool on);
+    /// What the last `SetUseSequencer` asked for.
+    [[nodiscard]] bool UseSequencer() const noexcept { return useSequencer_; }
     void RequestResync() noexcept { MarkTracksDirty(kAllTracks); }
     /// Releases the notes of these tracks.
     void MarkTracksDirty(TrackMask tracks) noexcept { dirtyTracks_ |= tracks; }

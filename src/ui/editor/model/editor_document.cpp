@@ -1,0 +1,324 @@
+#include "ui/editor/model/editor_document.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/combined_document.h"
+#include "document/file_texts.h"
+#include "document/json.h"
+#include "document/preset_json.h"
+#include "document/sequencer_reader.h"
+#include "document/wav.h"
+#include "engine/audio_engine.h"
+#include "engine/sample_buffers.h"
+#include "engine/sequencer/pattern_record.h"
+#include "engine/sequencer/scene_launch.h"
+
+namespace kuv::vst3 {
+namespace {
+
+/// A new preset, as read from a file that says nothing.
+PresetDocument EmptyPreset() {
+    PresetDocument preset;
+    if (const auto json = ParseJsonObject(R"({"slots": []})")) {
+        (void)PresetFromJson(*json, preset);
+    }
+    return preset;
+}
+
+std::vector<std::uint8_t> CopyStoredDocument(const EngineLink& engine) {
+    const auto size = engine.Call<&EngineHooks::stateBlobSize>();
+    if (size == 0 || !engine.Has<&EngineHooks::copyStateBlob>() ||
+        size > static_cast<std::uint32_t>(INT32_MAX)) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes(size);
+    const auto copied = engine.Call<&EngineHooks::copyStateBlob>(
+        bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return bytes;
+}
+
+}  // namespace
+
+EditorDocument::EditorDocument(EngineLink& engine, std::function<double()> nowMs)
+    : engine_{engine}, nowMs_{std::move(nowMs)} {}
+
+int EditorDocument::SelectedSlot() const noexcept {
+    return std::clamp(selectedSlot, 0, kSlotCount - 1);
+}
+
+SlotPreset& EditorDocument::CurrentSlotRecord() noexcept {
+    return preset.slots[static_cast<std::size_t>(SelectedSlot())];
+}
+
+double EditorDocument::DesignHeight() const noexcept {
+    return useSequencer ? kHeightWithSequencer : kHeightWithoutSequencer;
+}
+
+int EditorDocument::CurrentSceneIndex() const noexcept {
+    const auto scenes = static_cast<int>(sequencer.chordPresets.size());
+    if (!sequencerReady || scenes == 0) {
+        return 0;
+    }
+    return std::clamp(sequencer.currentSceneIndex.value_or(0), 0, scenes - 1);
+}
+
+void EditorDocument::ColourTracks() {
+    for (auto& track : sequencer.tracks) {
+        track.accentColor = static_cast<int>(sharedTrackColor);
+    }
+}
+
+void EditorDocument::ResetSequencerDocument() {
+    sequencer = MakeDefaultSequencerDocument(kMaxTracks);
+    selection = PatternSelection{};
+    sequencerReady = true;
+}
+
+void EditorDocument::ResetDocument() {
+    preset = EmptyPreset();
+    runState = PatternSnapshot{};
+    ResetSequencerDocument();
+    ColourTracks();
+    pendingSequencerText.reset();
+    useSequencer = false;
+    InvalidateSizeText();
+}
+
+void EditorDocument::ApplyPendingSequencerText() {
+    sequencerReady = false;
+    if (!pendingSequencerText) {
+        ResetSequencerDocument();
+        ColourTracks();
+        return;
+    }
+    SequencerDocument read;
+    if (SequencerDocumentFromText(*pendingSequencerText, read) != ReadResult::Ok) {
+        return;
+    }
+    sequencer = std::move(read);
+    selection = PatternSelection{};
+    if (sequencer.currentTrackPatternIndices) {
+        const auto& indices = *sequencer.currentTrackPatternIndices;
+        for (std::size_t k = 0; k < std::min<std::size_t>(kMaxTracks, indices.size()); ++k) {
+            selection.patternIndex[k] = kPatternIndexRange.Clamp(indices[k]);
+        }
+    }
+    sequencerReady = true;
+    ColourTracks();
+}
+
+bool EditorDocument::EngineStateChanged() const {
+    return engine_.Has<&EngineHooks::stateGeneration>() &&
+           engine_.Call<&EngineHooks::stateGeneration>() != stateGeneration_;
+}
+
+std::string EditorDocument::ApplyEngineState() {
+    ResetDocument();
+    stateGeneration_ = engine_.Call<&EngineHooks::stateGeneration>();
+    const auto stored = CopyStoredDocument(engine_);
+    const bool loaded = !stored.empty();
+    std::string themeId;
+    if (loaded) {
+        const CombinedDocument document{
+            std::string_view{reinterpret_cast<const char*>(stored.data()), stored.size()}};
+        PresetDocument read;
+        if (document.ReadSamplerSection(read) == ReadResult::Ok) {
+            preset = std::move(read);
+            themeId = preset.theme_id;
+        }
+        pendingSequencerText = document.ExtractSequencerSection();
+    }
+    ApplyPendingSequencerText();
+    if (auto* engine = engine_.Engine()) {
+        if (loaded) {
+            useSequencer = engine->Sequencer.UseSequencer();
+        } else {
+            useSequencer = false;
+            SendUseSequencer();
+        }
+        if (sequencerReady) {
+            RebuildRunState();
+        } else {
+            const auto record = engine->Sequencer.CopyLivePatternRecord();
+            if (auto decoded = DecodePatternRecord(record)) {
+                runState = *decoded;
+            }
+        }
+    }
+    InvalidateSizeText();
+    return themeId;
+}
+
+void EditorDocument::RebuildRunState() {
+    if (sequencerReady) {
+        runState = CompilePatternSnapshot(sequencer, selection, kMaxTracks);
+    }
+}
+
+void EditorDocument::PushSequencerToEngine() {
+    if (auto* engine = engine_.Engine(); engine != nullptr && sequencerReady) {
+        ApplyPatternRecords(*engine, CompileDocument(sequencer));
+    }
+    if (engine_.Has<&EngineHooks::setLivePattern>()) {
+        const auto record = EncodePatternRecord(runState);
+        engine_.Call<&EngineHooks::setLivePattern>(record.data(),
+                                                   static_cast<std::uint32_t>(record.size()));
+    }
+}
+
+void EditorDocument::NotifyDocumentChanged() {
+    if (!sequencerReady) {
+        return;
+    }
+    RebuildRunState();
+    PushSequencerToEngine();
+    PushUndoSnapshot();
+}
+
+void EditorDocument::SyncEngineParameters() {
+    if (engine_.Has<&EngineHooks::setSlotParams>()) {
+        const auto block = PackSlotParams(preset);
+        engine_.Call<&EngineHooks::setSlotParams>(block.data(),
+                                                  static_cast<std::int32_t>(block.size()));
+    }
+    SendChangedSlotParams(false);
+    PushUndoSnapshot();
+}
+
+void EditorDocument::SendChangedSlotParams(bool force) {
+    struct Change {
+        int slot;
+        SlotTarget target;
+        std::int32_t value;
+    };
+    std::vector<Change> changes;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (const auto target : kSlotTargets) {
+            if (IsSceneTarget(target)) {
+                continue;
+            }
+            const auto value = GetSlotParam(preset.slots[static_cast<std::size_t>(slot)], target);
+            auto& reported = reportedValues_[static_cast<std::size_t>(slot)]
+                                            [static_cast<std::size_t>(ToIndex(target))];
+            if (value != reported) {
+                reported = value;
+                changes.push_back({slot, target, value});
+            }
+        }
+    }
+    constexpr std::size_t kMostReported = 2;  // More is a bulk change, which the state carries.
+    if (force || !engine_.Has<&EngineHooks::reportSlotParam>() || changes.size() > kMostReported) {
+        return;
+    }
+    for (const auto& change : changes) {
+        engine_.Call<&EngineHooks::reportSlotParam>(change.slot, ToIndex(change.target),
+                                                    change.value);
+    }
+}
+
+void EditorDocument::SendSlotSample(int slot) {
+    if (!engine_.HasEngine() || slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    const auto& data = preset.slots[static_cast<std::size_t>(slot)].sample_data;
+    if (data.empty()) {
+        return;
+    }
+    const auto decoded = DecodeEmbeddedWav(data);
+    if (!decoded) {
+        return;
+    }
+    const auto samples = Int16ToFloat(decoded->samples);
+    engine_.Call<&EngineHooks::loadSample>(slot, samples.data(),
+                                           static_cast<std::int32_t>(samples.size()),
+                                           static_cast<double>(decoded->sampleRate));
+}
+
+void EditorDocument::SendAllSlotSamples() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SendSlotSample(slot);
+    }
+}
+
+void EditorDocument::SendRecordInput() {
+    engine_.Call<&EngineHooks::setRecordInput>(preset.rec_input_mode, preset.rec_input_gain,
+                                               preset.rec_monitor_level);
+}
+
+void EditorDocument::SendUseSequencer() {
+    engine_.Call<&EngineHooks::setUseSequencer>(useSequencer ? 1 : 0);
+}
+
+UndoSnapshot EditorDocument::TakeSnapshot() const {
+    return {preset, sequencer, pendingSequencerText, selection, sequencerReady};
+}
+
+void EditorDocument::PushUndoSnapshot() {
+    undo.Push(TakeSnapshot(), nowMs_());
+}
+
+void EditorDocument::ResetUndoHistory() {
+    undo.Reset(TakeSnapshot());
+}
+
+void EditorDocument::RestoreSnapshot(UndoSnapshot snapshot) {
+    const UndoSuppressGuard quiet{undo};
+    const bool samplesChanged = !SharesAllSamples(snapshot.preset, preset);
+    preset = std::move(snapshot.preset);
+    sequencer = std::move(snapshot.sequencer);
+    pendingSequencerText = std::move(snapshot.pendingSequencerText);
+    selection = snapshot.patternSelection;
+    sequencerReady = snapshot.sequencerLive;
+    InvalidateSizeText();
+    if (samplesChanged) {
+        SendAllSlotSamples();
+    }
+    SyncEngineParameters();
+    SendRecordInput();
+    if (sequencerReady) {
+        RebuildRunState();
+        PushSequencerToEngine();
+    }
+}
+
+bool EditorDocument::Undo() {
+    auto snapshot = undo.Undo(preset);
+    if (!snapshot) {
+        return false;
+    }
+    RestoreSnapshot(std::move(*snapshot));
+    return true;
+}
+
+bool EditorDocument::Redo() {
+    auto snapshot = undo.Redo(preset);
+    if (!snapshot) {
+        return false;
+    }
+    RestoreSnapshot(std::move(*snapshot));
+    return true;
+}
+
+std::string EditorDocument::BuildDocumentJson(const std::string& themeId) const {
+    return kuv::BuildDocumentJson(preset, themeId, sequencerReady ? &sequencer : nullptr,
+                                  pendingSequencerText, useSequencer);
+}
+
+const std::string& EditorDocument::DocumentSizeText() {
+    if (!sizeText_) {
+        PresetDocument withoutSamples = preset;
+        std::uint64_t bytes = 0;
+        for (auto& slot : withoutSamples.slots) {
+            bytes += slot.sample_data.size();
+            slot.sample_data = {};
+        }
+        bytes += PresetToText(withoutSamples).size();
+        bytes += pendingSequencerText ? pendingSequencerText->size() : 0;
+        sizeText_ = FormatDecimalByteSize(bytes);
+    }
+    return *sizeText_;
+}
+
+}  // namespace kuv::vst3
