@@ -1,9 +1,10 @@
 // A host's state chunk, given to a new instance of the built bundle through the processor's
 // setState, which then plays a few blocks with its sequencer running and a note held. The output
-// must stay finite, and the state must still be written.
+// must stay finite, and the state that it writes must restore another instance to the same state.
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "fuzz_input.h"
 #include "support/host/plugin_rig.h"
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         player.NoteOn(0, 60);
         fuzz::Require(fuzz::AllFinite(player.Render(fuzz::kPlayedFrames)), "the output is finite");
     }
-    (void)instance.GetState();
+    const std::string saved = instance.GetState();
+    host::PluginInstance copy{fuzz::SharedBundle()};
+    copy.SetState(saved);
+    fuzz::Require(copy.GetState() == saved, "a written state restores the same state");
     return 0;
 }

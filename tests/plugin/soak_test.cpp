@@ -76,6 +76,7 @@ public:
 
     /// Whether any block so far had a sample that was not 0.
     [[nodiscard]] bool Heard() const { return heard_; }
+    [[nodiscard]] int Blocks() const { return blocks_; }
 
     /// Waits for the audio thread to render `count` more blocks. False when it has given up.
     bool Await(int count) const {
@@ -186,6 +187,7 @@ TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
     rig.instance.LoadDocument(Song());
     RandomHost randomHost{rig.instance, seed};
     bool heardAnything = false;
+    long blocks = 0;
     for (int phase = 0; phase < phases; ++phase) {
         host::Player player{rig.instance,
                             kSampleRatesHz[randomHost.Pick(std::size(kSampleRatesHz))],
@@ -198,10 +200,12 @@ TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
             }
             OfferEditor(rig.instance, randomHost.Random());
             heardAnything = heardAnything || audio.Heard();
+            blocks += audio.Blocks();
         }
         ExpectSilenceAfterAStop(player, phase);
     }
     EXPECT_TRUE(heardAnything);
+    std::cout << "soak: " << blocks << " blocks rendered\n";
 }
 
 }  // namespace
