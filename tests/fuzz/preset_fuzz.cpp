@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)document.HasNewerFormat();
     (void)document.ReadUseSequencerFlag();
     (void)document.ExtractSequencerSection();
+    SequencerDocument sequencer;
+    (void)document.ReadSequencerSection(sequencer);
     PresetDocument preset = MakeInitialPreset();
     if (document.ReadSamplerSection(preset) == ReadResult::Ok) {
         fuzz::CheckRoundTrip(preset);
