@@ -186,9 +186,14 @@ double SequencerCore::LoopBack(const BlockPlace& place) noexcept {
     const double jump = *place.loopEnd - place.position + kPositionEpsilon;
     const double shift =
         NearMultiple(jump, place.barLength).value_or(NearMultiple(jump, kSixteenth).value_or(jump));
+    const PatternSnapshot& pattern = arrangement_.BuildSchedule().PatternAt(place.position);
     arrangement_.MoveBack(shift);
-    for (TrackPlayer& player : players_) {
-        player.MoveBack(shift);
+    for (int track = 0; track < kMaxTracks; ++track) {
+        // A step that was played just before the host wrapped is the one at the loop's start only
+        // when the loop is a whole number of the track's steps; otherwise that one is still due.
+        const double stepLength = StepLength(pattern.tracks[track].resolution);
+        const double gridShift = NearMultiple(shift, stepLength) ? shift : std::max(jump, shift);
+        players_[track].MoveBack(shift, gridShift);
     }
     return *place.loopEnd - shift;
 }

@@ -131,6 +131,25 @@ TEST(Transport, StepsCountOnAcrossHostLoops) {
     }
 }
 
+TEST(Transport, ALoopOfNoWholeNumberOfStepsPlaysTheStepAtItsStartEachPass) {
+    // Loops of whole sixteenths that the steps do not divide: a half-note track looping over three
+    // quarters, a dotted eighth over one, an eighth triplet over one and a half.
+    for (const auto& [resolution, loopLength, stepsPerPass] :
+         {std::tuple{2, 3.0, 2}, {108, 1.0, 2}, {208, 1.5, 5}}) {
+        for (const double error : {0.0, 0.0001, -0.0001, 0.0004, -0.0004}) {
+            PatternSnapshot pattern = ScalePattern(0);
+            pattern.tracks[0].resolution = resolution;
+            SequencerRig rig{pattern};
+            for (int pass = 1; pass <= 3; ++pass) {
+                rig.PlayTo(loopLength + error);
+                rig.transport.position = std::max(-error, 0.0);
+                ASSERT_EQ(std::ssize(rig.Notes()), pass * stepsPerPass)
+                    << "resolution " << resolution << ", error " << error << ", pass " << pass;
+            }
+        }
+    }
+}
+
 TEST(Transport, ANoteKeepsItsLengthAcrossALoop) {
     SequencerRig rig{ScalePattern(60)};
     rig.PlayTo(4.05);
