@@ -20,7 +20,7 @@ inline constexpr int kMaxJsonDepth = 64;
 inline constexpr int kCompactJson = -1;
 inline constexpr int kDocumentIndent = 4;
 
-/// Nothing for a syntax error, a comment, or nesting deeper than `kMaxJsonDepth`.
+/// Nothing for a syntax error, a comment, a NUL byte, or nesting deeper than `kMaxJsonDepth`.
 [[nodiscard]] std::optional<Json> ParseJson(std::string_view text);
 
 /// As `ParseJson`, and nothing when the top-level value is not an object.
