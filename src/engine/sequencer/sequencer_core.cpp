@@ -201,7 +201,7 @@ double SequencerCore::LoopBack(const BlockPlace& place) noexcept {
         // A step that was played just before the host wrapped is the one at the loop's start only
         // when the loop is a whole number of the track's steps; otherwise that one is still due.
         const double stepLength = StepLength(pattern.tracks[track].resolution);
-        const double gridShift = NearMultiple(shift, stepLength) ? shift : std::max(jump, shift);
+        const double gridShift = NearMultiple(jump, stepLength).value_or(std::max(jump, shift));
         players_[track].MoveBack(shift, gridShift);
     }
     return *place.loopEnd - shift;
