@@ -1,5 +1,6 @@
 #include "factory/preset_builder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "document/combined_document.h"
@@ -62,7 +63,7 @@ void ApplySlotSpec(const SlotSpec& spec, SlotPreset& slot) {
     slot.loop_mode = spec.loop ? LoopMode::Forward : LoopMode::Off;
 }
 
-void FillPattern(const PatternSpec& spec, bool melodic, PatternDoc& pattern) {
+void FillPattern(const PatternSpec& spec, PatternDoc& pattern) {
     pattern.resolution = spec.resolution;
     pattern.direction = spec.direction;
     const int steps = static_cast<int>(spec.hits.size());
@@ -83,8 +84,6 @@ void FillPattern(const PatternSpec& spec, bool melodic, PatternDoc& pattern) {
         pattern[Lane::Tie].stepValues[step] = static_cast<int>(tie == '~'   ? TieMode::Hold
                                                                : tie == '/' ? TieMode::Glide
                                                                             : TieMode::Off);
-        // Melodic steps read the chord; the others play note 60, the samples' own pitch.
-        pattern[Lane::Fix].stepValues[step] = melodic ? 0 : 1;
         std::vector<int> notes;
         if (!spec.voicing.empty()) {
             for (const char index : spec.voicing) {
@@ -136,7 +135,15 @@ SequencerDocument BuildSequencer(const PresetSpec& spec) {
         track.name = trackSpec.name;
         track.octave = trackSpec.octave;
         for (std::size_t pattern = 0; pattern < trackSpec.patterns.size(); ++pattern) {
-            FillPattern(trackSpec.patterns[pattern], trackSpec.melodic, track.patterns[pattern]);
+            FillPattern(trackSpec.patterns[pattern], track.patterns[pattern]);
+        }
+        // Melodic tracks read the chord at every step of every pattern, the empty ones too, so
+        // that whatever is added to them follows the scenes. The others keep fixed steps, which
+        // play note 60, the samples' own pitch.
+        if (trackSpec.melodic) {
+            for (PatternDoc& pattern : track.patterns) {
+                std::ranges::fill(pattern[Lane::Fix].stepValues, 0);
+            }
         }
     }
     sequencer.chordPresets.resize(std::max(sequencer.chordPresets.size(), spec.scenes.size()));
