@@ -29,13 +29,13 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
 
 bool FigureReporter::PrintFigures(std::span<const Figure> figures) const {
     bool allReached = true;
-    std::printf("\n%-52s %8s %8s\n", "load", "ratio", "reach");
+    std::printf("\n%-56s %8s %8s\n", "load", "ratio", "reach");
     for (const Figure& figure : figures) {
         const auto measured = fastest_.find(figure.measured);
         const auto yardstick = fastest_.find(figure.yardstick);
         if (measured == fastest_.end() || yardstick == fastest_.end()) {
             const auto failure = failures_.find(figure.measured);
-            std::printf("%-52.*s %8s %8.2f  %s\n", Width(figure.load), figure.load.data(), "-",
+            std::printf("%-56.*s %8s %8.2f  %s\n", Width(figure.load), figure.load.data(), "-",
                         figure.reach,
                         failure != failures_.end() ? failure->second.c_str() : "not measured");
             allReached = false;
@@ -44,7 +44,7 @@ bool FigureReporter::PrintFigures(std::span<const Figure> figures) const {
         const double ratio = measured->second / yardstick->second;
         const bool reached = ratio <= figure.reach;
         allReached = allReached && reached;
-        std::printf("%-52.*s %8.3f %8.2f  %s\n", Width(figure.load), figure.load.data(), ratio,
+        std::printf("%-56.*s %8.3f %8.2f  %s\n", Width(figure.load), figure.load.data(), ratio,
                     figure.reach, reached ? "" : "OUT OF REACH");
     }
     return allReached;

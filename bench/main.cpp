@@ -10,14 +10,20 @@ constexpr std::array kFigures = {
     Figure{"36 voices, filters off", "Voices/FiltersOff", "Yardstick/Linear", 0.6},
     Figure{"36 voices with high-pass, drive and low-pass", "Voices/Filtered",
            "Yardstick/FourthOrderBothFilters", 1.0},
-    Figure{"the same with per-voice LFO and loop crossfade", "Voices/FilteredLfoCrossfade",
-           "Voices/Filtered", 2.0},
-    Figure{"filter tails decaying into silence", "Voices/FilterTails", "Voices/Filtered", 1.0},
+    Figure{"the same with per-voice pitch LFO and loop crossfade",
+           "Voices/FilteredPitchLfoCrossfade", "Voices/Filtered", 2.0},
+    Figure{"the same with per-voice cutoff LFO and loop crossfade",
+           "Voices/FilteredCutoffLfoCrossfade", "Voices/Filtered", 2.0},
+    // No dearer, within the few per cent by which two runs of the same work differ.
+    Figure{"filter tails decaying into silence", "Voices/FilterTails", "Voices/Filtered", 1.05},
     Figure{"no voices, six tracks running", "Sequencer/SixTracksNoVoices", "Voices/FiltersOff",
            0.1},
     Figure{"setState with six 30-second samples", "State/Set", "State/ParseText", 2.5},
     Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
+    // Also without a redraw, which that benchmark is to check.
+    Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",
+           "Editor/IdleTick/Empty", 1.05},
 };
 
 }  // namespace

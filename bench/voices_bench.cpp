@@ -22,10 +22,11 @@ void Filtered(SlotParamRecord& record) {
     record.filter_lpf = kLowPass;
 }
 
-void FilteredLfoCrossfade(SlotParamRecord& record) {
+/// Each voice's own LFO moves `target`, and the loop fades into what precedes it.
+void FilteredLfoCrossfade(SlotParamRecord& record, LfoTarget target) {
     Filtered(record);
     record.lfo_phase_mode = LfoPhaseMode::Trig;
-    record.lfo_target = LfoTarget::Lpf;
+    record.lfo_target = target;
     record.lfo_depth = 50;
     record.sample_loop_pm = 200;
     record.loop_crossfade_perc = 10;
@@ -70,10 +71,19 @@ void FilteredVoices(benchmark::State& state) {
 }
 BENCHMARK(FilteredVoices)->Name("Voices/Filtered");
 
-void FilteredWithLfoAndCrossfade(benchmark::State& state) {
-    MeasureVoices(state, FilteredLfoCrossfade, DriveGain(kDrive));
+void PitchLfoAndCrossfade(benchmark::State& state) {
+    MeasureVoices(
+        state, [](SlotParamRecord& record) { FilteredLfoCrossfade(record, LfoTarget::Pitch); },
+        DriveGain(kDrive));
 }
-BENCHMARK(FilteredWithLfoAndCrossfade)->Name("Voices/FilteredLfoCrossfade");
+BENCHMARK(PitchLfoAndCrossfade)->Name("Voices/FilteredPitchLfoCrossfade");
+
+void CutoffLfoAndCrossfade(benchmark::State& state) {
+    MeasureVoices(
+        state, [](SlotParamRecord& record) { FilteredLfoCrossfade(record, LfoTarget::Lpf); },
+        DriveGain(kDrive));
+}
+BENCHMARK(CutoffLfoAndCrossfade)->Name("Voices/FilteredCutoffLfoCrossfade");
 
 /// The sample falls silent after a burst, and the loop lies in the silence.
 void FilterTails(benchmark::State& state) {
