@@ -14,8 +14,10 @@ EngineLoad::EngineLoad(std::span<const float> sample, const Settings& settings) 
         settings(record);
     }
     rig_.SendParams();
+    // Notes that start together would also update their cutoffs together.
+    constexpr int kStartSpacingFrames = 3;
     for (int voice = 0; voice < kLoadVoices; ++voice) {
-        rig_.NoteOn(LoadNote(voice), 0, voice / kVoicesPerSlot);
+        rig_.NoteOn(LoadNote(voice), voice * kStartSpacingFrames, voice / kVoicesPerSlot);
     }
     rig_.Render(kBlockFrames);
     block_ = &rig_.Prepare(kBlockFrames);
