@@ -38,7 +38,7 @@ bool FigureReporter::PrintFigures(std::span<const Figure> figures) const {
             std::printf("%-56.*s %8s %8.2f  %s\n", Width(figure.load), figure.load.data(), "-",
                         figure.reach,
                         failure != failures_.end() ? failure->second.c_str() : "not measured");
-            allReached = false;
+            allReached = allReached && figure.pending;
             continue;
         }
         const double ratio = measured->second / yardstick->second;

@@ -17,6 +17,9 @@ struct Figure {
     std::string_view yardstick;
     /// The ratio that is to be reached: at most this much.
     double reach;
+    /// Its benchmark waits for a part that is not there yet, and it counts as neither reached
+    /// nor missed.
+    bool pending = false;
 };
 
 /// The console's report, and the fastest CPU time of each benchmark for the table.
@@ -24,7 +27,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    /// Prints the ratios. False when one was out of reach or could not be measured.
+    /// Prints the ratios. False when one was out of reach or could not be measured, unless it is
+    /// pending.
     bool PrintFigures(std::span<const Figure> figures) const;
 
 private:

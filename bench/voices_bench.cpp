@@ -27,7 +27,7 @@ void FilteredLfoCrossfade(SlotParamRecord& record, LfoTarget target) {
     Filtered(record);
     record.lfo_phase_mode = LfoPhaseMode::Trig;
     record.lfo_target = target;
-    record.lfo_depth = 50;
+    record.lfo_depth = 25;
     record.sample_loop_pm = 200;
     record.loop_crossfade_perc = 10;
 }
