@@ -59,8 +59,8 @@ float RunStages(std::array<Stage, Count>& stages, float in) {
     return static_cast<float>(signal);
 }
 
-/// One note of a slot whose high-pass, drive and low-pass are on from the start, and whose own
-/// LFO may move the low-pass.
+/// One note of a slot whose high-pass, drive and low-pass are on from the start, and whose LFO
+/// may move the low-pass.
 class ReferenceVoice {
 public:
     ReferenceVoice(const Signal& sample, const Slot& slot, int note)
@@ -76,12 +76,11 @@ public:
         TuneLowPass(slot.filter_lpf);
     }
 
-    float Next() {
+    /// `lfoTurns` is the phase of the LFO: the voice's own, or the slot's.
+    float Next(double lfoTurns) {
         const auto index = static_cast<std::ptrdiff_t>(position_);
         const float x = sample_[static_cast<std::size_t>(index)];
-        const double lfo = std::sin(2.0 * kPi * lfoPhase_) * slot_.lfo_depth * 0.01;
-        lfoPhase_ += 0.05 * std::pow(500.0, slot_.lfo_rate / 100.0) / kRate;
-        lfoPhase_ -= std::floor(lfoPhase_);
+        const double lfo = std::sin(2.0 * kPi * lfoTurns) * slot_.lfo_depth * 0.01;
 
         float y = x + (RunStages(highPass_, x) - x);
         y = std::clamp(drive_ * y, -1.0F, 1.0F);
@@ -118,7 +117,6 @@ private:
     double ratio_;
     double position_ = 0.0;
     float drive_;
-    double lfoPhase_ = 0.0;
     int framesUntilUpdate_ = 0;
     int lowPassIndex_ = -1;
     std::array<Stage, 2> highPass_{};
@@ -141,13 +139,17 @@ TEST(FilteredVoice, EveryVoiceSoundsAsTheFormulasAlone) {
         s.filter_hpf = 30, s.filter_hpf_reso = 40, s.filter_gain = 40, s.filter_lpf = 60;
         s.filter_lpf_reso = 60;
     };
-    const auto swept = [&](Slot& s) {
-        still(s);
-        s.lfo_phase_mode = LfoPhaseMode::Trig, s.lfo_target = LfoTarget::Lpf;
-        s.lfo_depth = 35, s.lfo_rate = 90;
+    const auto swept = [&](LfoPhaseMode mode) {
+        return [=](Slot& s) {
+            still(s);
+            s.lfo_phase_mode = mode, s.lfo_target = LfoTarget::Lpf;
+            s.lfo_depth = 35, s.lfo_rate = 90;
+        };
     };
     const Signal sample = Noise();
-    for (const auto& settings : {std::function<void(Slot&)>{still}, {swept}}) {
+    for (const auto& settings : {std::function<void(Slot&)>{still},
+                                 {swept(LfoPhaseMode::Trig)},
+                                 {swept(LfoPhaseMode::Free)}}) {
         // Voices join one at a time, so that each count of them is grouped in its turn.
         EngineRig rig{sample};
         rig.Edit(settings);
@@ -156,17 +158,21 @@ TEST(FilteredVoice, EveryVoiceSoundsAsTheFormulasAlone) {
         }
         rig.Render(kFrames);
 
-        std::vector<ReferenceVoice> voices;
+        const Slot& slot = rig.table.slots[0];
+        const double turnsPerFrame = 0.05 * std::pow(500.0, slot.lfo_rate / 100.0) / kRate;
+        const bool free = slot.lfo_phase_mode == LfoPhaseMode::Free;
+        std::vector<std::pair<ReferenceVoice, int>> voices;
         const float left = static_cast<float>(std::cos(50 * kPi / 200));
         const float right = static_cast<float>(std::sin(50 * kPi / 200));
         for (int frame = 0; frame < kFrames; ++frame) {
             if (frame % (kFrames / 8) == 0 && voices.size() < kNotes.size()) {
-                voices.emplace_back(sample, rig.table.slots[0], kNotes[voices.size()]);
+                voices.emplace_back(ReferenceVoice{sample, slot, kNotes[voices.size()]}, frame);
             }
             float expectedLeft = 0.0F;
             float expectedRight = 0.0F;
-            for (ReferenceVoice& voice : voices) {
-                const float y = voice.Next();
+            for (auto& [voice, start] : voices) {
+                const double turns = (free ? frame : frame - start) * turnsPerFrame;
+                const float y = voice.Next(turns - std::floor(turns));
                 expectedLeft += left * y;
                 expectedRight += y * right;
             }
