@@ -12,6 +12,8 @@
 namespace kuv::bench {
 namespace {
 
+// A high-pass at 36 Hz, a drive of 2.4 dB that does not clip, and a low-pass at 6.7 kHz: the
+// tones pass, so that their power tells that every voice sounds.
 constexpr int kHighPass = 10;
 constexpr int kDrive = 10;
 constexpr int kLowPass = 80;
@@ -44,6 +46,7 @@ void CheckPower(benchmark::State& state, double meanSquare, double drive) {
     const double voiceAmplitude = kLoadAmplitude * std::numbers::sqrt2 / 2.0 * drive;
     const double expected = kLoadVoices * voiceAmplitude * voiceAmplitude / 2.0;
     constexpr double kTolerance = 0.25;
+    // Shown as a share of what it should be.
     state.counters["power"] = meanSquare / expected;
     if (!(std::abs(meanSquare / expected - 1.0) < kTolerance)) {
         state.SkipWithError("the voices do not sound as they should");
