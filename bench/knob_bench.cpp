@@ -3,38 +3,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include "document/apply_state.h"
-#include "document/combined_document.h"
-#include "document/make_engine_hooks.h"
-#include "document/undo_history.h"
 #include "state_document.h"
 #include "support/engine_rig.h"
+#include "ui/editor/model/editor_document.h"
 #include "voice_load.h"
 
-// A knob step as far as the editor's side of it exists: the document takes the value, the engine
-// the slots' settings, the undo history a step, and the next block takes the settings in. The
-// editor's own part is to be added to `Step` when it is there.
+// A knob step as far as the editor exists: its document takes the value and hands the slots'
+// settings to the engine with an undo step, and the next block takes the settings in. What the
+// knob and the view add is to be measured with them.
 
 namespace kuv::bench {
 namespace {
 
 class KnobRig {
 public:
-    explicit KnobRig(const PresetDocument& preset) : preset_{preset} {
-        MakeEngineHooks(hooks_, rig_.engine.get());
-        history_.Reset({.preset = preset_, .sequencer = sequencer_});
+    /// With `preset`'s samples in the engine.
+    explicit KnobRig(const PresetDocument& preset) {
+        document_.preset = preset;
+        document_.SendAllSlotSamples();
+        document_.ResetUndoHistory();
         block_ = &rig_.Prepare(kBlockFrames);
     }
 
-    /// Gives the engine every slot's sample, as a restored state does.
-    void SendSamples(std::string_view text) { RestoreSamplerState(hooks_, CombinedDocument{text}); }
-
     /// Turns the level of the first slot.
     void Step(int level) {
-        preset_.slots[0].output_level = level;
-        const SlotParamBlock block = PackSlotParams(preset_);
-        hooks_.setSlotParams(hooks_.engine, block.data(), static_cast<std::int32_t>(block.size()));
-        history_.Push({.preset = preset_, .sequencer = sequencer_}, nowMs_ += kStepMs);
+        document_.preset.slots[0].output_level = level;
+        document_.SyncEngineParameters();
         rig_.engine->ProcessBlock(*block_);
     }
 
@@ -47,19 +41,17 @@ public:
         return std::ranges::any_of(left, [](float sample) { return std::abs(sample) > 0.01F; });
     }
 
-    [[nodiscard]] bool CanUndo() const { return history_.CanUndo(); }
+    [[nodiscard]] bool CanUndo() const { return document_.undo.CanUndo(); }
 
 private:
     /// Each step is one of its own in the history.
     static constexpr double kStepMs = 1000.0;
 
     test::EngineRig rig_;
-    EngineHooks hooks_;
-    Steinberg::Vst::ProcessData* block_ = nullptr;
-    PresetDocument preset_;
-    SequencerDocument sequencer_ = MakeDefaultSequencerDocument();
-    UndoHistory history_;
+    vst3::EngineLink link_{rig_.engine.get()};
     double nowMs_ = 0.0;
+    vst3::EditorDocument document_{link_, [this] { return nowMs_ += kStepMs; }};
+    Steinberg::Vst::ProcessData* block_ = nullptr;
 };
 
 constexpr int kFullLevel = 100;
@@ -84,7 +76,6 @@ BENCHMARK(KnobStepEmpty)->Name("KnobStep/Empty");
 void KnobStepLoaded(benchmark::State& state) {
     static const PresetDocument preset = HeavyPreset();
     KnobRig rig{preset};
-    rig.SendSamples(DocumentText(preset));
     StepTheKnob(state, rig);
     rig.Step(0);
     const bool silenced = !rig.Sounds();
