@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include <pluginterfaces/vst/ivstprocesscontext.h>
+
+#include "document/wav.h"
+#include "support/editor/fake_feedback.h"
+#include "support/engine_rig.h"
+#include "ui/editor/actions/sequencer_actions.h"
+
+namespace kuv::test {
+
+/// A note heard in the output: the sixteenth at which it began, counted from the start of the
+/// rig's transport, and how many frames it sounded.
+struct HeardNote {
+    int step = 0;
+    int frames = 0;
+    bool operator==(const HeardNote&) const = default;
+};
+
+/// The sequencer actions of an editor on a real engine whose host plays at 120 BPM. Slot 1 holds
+/// a 480-frame constant, so every note of track 1 is a burst that is 480 frames long at its root
+/// key and shorter above it. The sequencer starts as in a new instance, switched off.
+struct SequencerEditorRig {
+    static constexpr int kSampleFrames = 480;
+    static constexpr int kStepFrames = 6000;  // A sixteenth at 120 BPM and 48 kHz.
+    static constexpr int kQuarterFrames = 4 * kStepFrames;
+    static constexpr int kBlockFrames = 500;
+
+    SequencerEditorRig() {
+        document.ApplyEngineState();
+        auto& slot = document.preset.slots[0];
+        slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
+        slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
+        document.SendSlotSample(0);
+        document.SyncEngineParameters();
+        document.ResetUndoHistory();
+    }
+
+    /// Runs the host's transport from its present position.
+    void Start() {
+        using Context = Steinberg::Vst::ProcessContext;
+        engine.context.state =
+            Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
+        engine.context.tempo = 120.0;
+    }
+    void Stop() { engine.context.state = 0; }
+
+    /// Renders a number of sixteenths, ticking the editor after every block.
+    void Play(int steps) {
+        for (int block = 0; block < steps * kStepFrames / kBlockFrames; ++block) {
+            const auto output = engine.Render(kBlockFrames);
+            audio.insert(audio.end(), output.begin(), output.end());
+            if ((engine.context.state & Steinberg::Vst::ProcessContext::kPlaying) != 0) {
+                playedFrames_ += kBlockFrames;
+                engine.context.projectTimeMusic =
+                    static_cast<double>(playedFrames_) / kQuarterFrames;
+            }
+            Tick();
+        }
+    }
+
+    void Tick() {
+        for (int step = 0; step <= static_cast<int>(vst3::TickStep::FirstTick); ++step) {
+            actions.Tick(static_cast<vst3::TickStep>(step));
+        }
+    }
+
+    /// The notes that began from step `from` to before step `to`, counted from the rig's start.
+    /// A note may begin a frame before its step, where the resampler reaches ahead.
+    [[nodiscard]] std::vector<HeardNote> Heard(int from, int to) const {
+        std::vector<HeardNote> heard;
+        const auto Frame = [](int step) {
+            return static_cast<std::size_t>(std::max(step * kStepFrames - kStepFrames / 2, 0));
+        };
+        for (std::size_t frame = Frame(from); frame < std::min(Frame(to), audio.size()); ++frame) {
+            if (std::abs(audio[frame]) < kSilence) {
+                continue;
+            }
+            const auto begin = frame;
+            while (frame < audio.size() && std::abs(audio[frame]) >= kSilence) {
+                ++frame;
+            }
+            heard.push_back(
+                {static_cast<int>(std::lround(static_cast<double>(begin) / kStepFrames)),
+                 static_cast<int>(frame - begin)});
+        }
+        return heard;
+    }
+    /// The steps of those notes, counted from `from`.
+    [[nodiscard]] std::vector<int> Steps(int from, int to) const {
+        std::vector<int> steps;
+        for (const auto& note : Heard(from, to)) {
+            steps.push_back(note.step - from);
+        }
+        return steps;
+    }
+    [[nodiscard]] int Now() const { return static_cast<int>(audio.size()) / kStepFrames; }
+
+    /// Plays a bar from here and returns the steps heard in it, counted from the bar's start.
+    std::vector<int> PlayBar() {
+        const int from = Now();
+        Play(16);
+        return Steps(from, from + 16);
+    }
+
+    static constexpr float kSilence = 1e-4F;
+
+    EngineRig engine;
+    vst3::EngineLink link{engine.engine.get()};
+    FakeFeedback feedback;
+    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
+    vst3::OneShotModes modes{feedback};
+    vst3::StatusLine status;
+    vst3::SequencerActions actions{{link, document, feedback, modes, status}};
+    vst3::SequencerEditor& editor = actions.editor;
+    std::vector<float> audio;
+
+private:
+    std::int64_t playedFrames_ = 0;
+};
+
+}  // namespace kuv::test
