@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/audio_engine.h"
-#include "engine/sequencer/pattern_record.h"
 #include "ui/editor/actions/sequencer_editor_rig.h"
 
 namespace kuv::test {
@@ -13,35 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using vst3::LastStepMode;
-
-/// A new instance with the sequencer switched on and a beat drawn on the gate lane.
-struct BeatRig : SequencerEditorRig {
-    explicit BeatRig(std::initializer_list<int> gates = {0, 4, 8, 12}) {
-        actions.ToggleSequencer();
-        for (const int step : gates) {
-            editor.SetToggleLaneStep(Lane::Gate, step, 1);
-        }
-        Start();
-    }
-
-    /// The gate steps of the selected track as the lanes show them: the run state.
-    std::vector<int> ShownGates(int steps = 16) const {
-        std::vector<int> gates;
-        const auto& track = document.runState.tracks[0];
-        for (int step = 0; step < steps; ++step) {
-            if (track.gateSteps[static_cast<std::size_t>(step % std::max(track.gateLastStep, 1))] !=
-                0) {
-                gates.push_back(step);
-            }
-        }
-        return gates;
-    }
-
-    [[nodiscard]] bool EnginePlaysWhatIsShown() const {
-        return engine.engine->Sequencer.CopyLivePatternRecord() ==
-               EncodePatternRecord(document.runState);
-    }
-};
 
 TEST(HeardAsShown, ANewInstanceSwitchedOnPlaysTheEmptyGridAndNotABuiltInFigure) {
     SequencerEditorRig rig;
@@ -164,6 +133,24 @@ TEST(HeardAsShown, ALaunchedSceneTakesOverAtTheBarAndTheDocumentFollows) {
     EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
     EXPECT_EQ(rig.engine.engine->LastHostScene, 1);
     EXPECT_THAT(rig.PlayBar(), ElementsAre(2));
+}
+
+TEST(HeardAsShown, AReopenedWindowShowsWhatTheEngineGoesOnPlaying) {
+    BeatRig rig{{0, 6, 10}};
+    rig.editor.TransposePattern(-1);
+    rig.editor.SetLastStepMode(LastStepMode::OneLane);
+    rig.editor.SetLaneLastStep(Lane::Gate, 7);
+    const auto before = rig.PlayBar();
+
+    // Closing hands the document to the engine; the next window reads it back.
+    const auto text = rig.document.BuildDocumentJson("");
+    rig.link.Call<&EngineHooks::setStateBlob>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              static_cast<std::int32_t>(text.size()));
+    vst3::EditorDocument reopened{rig.link, [] { return 0.0; }};
+    reopened.ApplyEngineState();
+    EXPECT_TRUE(reopened.runState == rig.document.runState);
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+    EXPECT_THAT(rig.PlayBar(), ElementsAreArray(before));
 }
 
 }  // namespace

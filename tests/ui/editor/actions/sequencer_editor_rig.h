@@ -6,6 +6,8 @@
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 
 #include "document/wav.h"
+#include "engine/audio_engine.h"
+#include "engine/sequencer/pattern_record.h"
 #include "support/editor/fake_feedback.h"
 #include "support/engine_rig.h"
 #include "ui/editor/actions/sequencer_actions.h"
@@ -20,12 +22,44 @@ struct HeardNote {
     bool operator==(const HeardNote&) const = default;
 };
 
+inline constexpr int kStepFrames = 6000;  // A sixteenth at 120 BPM and 48 kHz.
+inline constexpr float kSilence = 1e-4F;
+
+/// The notes that began from step `from` to before step `to` of `audio`. A note may begin a frame
+/// before its step, where the resampler reaches ahead.
+inline std::vector<HeardNote> NotesIn(const std::vector<float>& audio, int from, int to) {
+    std::vector<HeardNote> heard;
+    const auto Frame = [](int step) {
+        return static_cast<std::size_t>(std::max(step * kStepFrames - kStepFrames / 2, 0));
+    };
+    for (std::size_t frame = Frame(from); frame < std::min(Frame(to), audio.size()); ++frame) {
+        if (std::abs(audio[frame]) < kSilence) {
+            continue;
+        }
+        const auto begin = frame;
+        while (frame < audio.size() && std::abs(audio[frame]) >= kSilence) {
+            ++frame;
+        }
+        heard.push_back({static_cast<int>(std::lround(static_cast<double>(begin) / kStepFrames)),
+                         static_cast<int>(frame - begin)});
+    }
+    return heard;
+}
+
+/// The steps of those notes, counted from `from`.
+inline std::vector<int> StepsIn(const std::vector<float>& audio, int from, int to) {
+    std::vector<int> steps;
+    for (const auto& note : NotesIn(audio, from, to)) {
+        steps.push_back(note.step - from);
+    }
+    return steps;
+}
+
 /// The sequencer actions of an editor on a real engine whose host plays at 120 BPM. Slot 1 holds
 /// a 480-frame constant, so every note of track 1 is a burst that is 480 frames long at its root
 /// key and shorter above it. The sequencer starts as in a new instance, switched off.
 struct SequencerEditorRig {
     static constexpr int kSampleFrames = 480;
-    static constexpr int kStepFrames = 6000;  // A sixteenth at 120 BPM and 48 kHz.
     static constexpr int kQuarterFrames = 4 * kStepFrames;
     static constexpr int kBlockFrames = 500;
 
@@ -68,34 +102,12 @@ struct SequencerEditorRig {
         }
     }
 
-    /// The notes that began from step `from` to before step `to`, counted from the rig's start.
-    /// A note may begin a frame before its step, where the resampler reaches ahead.
     [[nodiscard]] std::vector<HeardNote> Heard(int from, int to) const {
-        std::vector<HeardNote> heard;
-        const auto Frame = [](int step) {
-            return static_cast<std::size_t>(std::max(step * kStepFrames - kStepFrames / 2, 0));
-        };
-        for (std::size_t frame = Frame(from); frame < std::min(Frame(to), audio.size()); ++frame) {
-            if (std::abs(audio[frame]) < kSilence) {
-                continue;
-            }
-            const auto begin = frame;
-            while (frame < audio.size() && std::abs(audio[frame]) >= kSilence) {
-                ++frame;
-            }
-            heard.push_back(
-                {static_cast<int>(std::lround(static_cast<double>(begin) / kStepFrames)),
-                 static_cast<int>(frame - begin)});
-        }
-        return heard;
+        return NotesIn(audio, from, to);
     }
     /// The steps of those notes, counted from `from`.
     [[nodiscard]] std::vector<int> Steps(int from, int to) const {
-        std::vector<int> steps;
-        for (const auto& note : Heard(from, to)) {
-            steps.push_back(note.step - from);
-        }
-        return steps;
+        return StepsIn(audio, from, to);
     }
     [[nodiscard]] int Now() const { return static_cast<int>(audio.size()) / kStepFrames; }
 
@@ -105,8 +117,6 @@ struct SequencerEditorRig {
         Play(16);
         return Steps(from, from + 16);
     }
-
-    static constexpr float kSilence = 1e-4F;
 
     EngineRig engine;
     vst3::EngineLink link{engine.engine.get()};
@@ -120,6 +130,35 @@ struct SequencerEditorRig {
 
 private:
     std::int64_t playedFrames_ = 0;
+};
+
+/// A new instance with the sequencer switched on and a beat drawn on the gate lane.
+struct BeatRig : SequencerEditorRig {
+    explicit BeatRig(std::initializer_list<int> gates = {0, 4, 8, 12}) {
+        actions.ToggleSequencer();
+        for (const int step : gates) {
+            editor.SetToggleLaneStep(Lane::Gate, step, 1);
+        }
+        Start();
+    }
+
+    /// The gate steps of the selected track as the lanes show them: the run state.
+    std::vector<int> ShownGates(int steps = 16) const {
+        std::vector<int> gates;
+        const auto& track = document.runState.tracks[0];
+        for (int step = 0; step < steps; ++step) {
+            if (track.gateSteps[static_cast<std::size_t>(step % std::max(track.gateLastStep, 1))] !=
+                0) {
+                gates.push_back(step);
+            }
+        }
+        return gates;
+    }
+
+    [[nodiscard]] bool EnginePlaysWhatIsShown() const {
+        return engine.engine->Sequencer.CopyLivePatternRecord() ==
+               EncodePatternRecord(document.runState);
+    }
 };
 
 }  // namespace kuv::test
