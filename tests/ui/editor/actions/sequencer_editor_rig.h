@@ -96,6 +96,17 @@ struct SequencerEditorRig {
         }
     }
 
+    /// Renders one frame with the song at `quarters`, where the engine then reports it.
+    void JumpTo(double quarters) {
+        engine.context.projectTimeMusic = quarters;
+        engine.Render(1);
+    }
+
+    [[nodiscard]] bool EnginePlaysWhatIsShown() const {
+        return engine.engine->Sequencer.CopyLivePatternRecord() ==
+               EncodePatternRecord(document.runState);
+    }
+
     void Tick() {
         for (int step = 0; step <= static_cast<int>(vst3::TickStep::FirstTick); ++step) {
             actions.Tick(static_cast<vst3::TickStep>(step));
@@ -153,11 +164,6 @@ struct BeatRig : SequencerEditorRig {
             }
         }
         return gates;
-    }
-
-    [[nodiscard]] bool EnginePlaysWhatIsShown() const {
-        return engine.engine->Sequencer.CopyLivePatternRecord() ==
-               EncodePatternRecord(document.runState);
     }
 };
 
