@@ -90,19 +90,26 @@ TEST(StepRecorder, WaitingNotesAreWrittenWhenRecordingEndsOrThePositionJumpsBack
 }
 
 TEST(StepRecorder, ALoopBeforeANoteIsNotTakenForAJumpAfterIt) {
-    // The host loops from 3.9 back to 0 while nothing waits; a note played after that waits for
-    // its step, and is not written at once as if the song had jumped back again.
+    // A note waits and is written just before the host loops from 3.9 back to 0. A note played
+    // after the loop waits for its step too, and is not written at once as if the song had
+    // jumped back again.
     RecordRig rig;
+    rig.JumpTo(3.7);
+    rig.Tick();
+    rig.recorder.StepRecordNote(60, 100, 1, 3.74);
+    ASSERT_EQ(rig.recorder.Waiting().size(), 1U);
     rig.JumpTo(3.9);
     rig.Tick();
-    rig.JumpTo(0.0);
-    rig.Tick();
-    rig.JumpTo(0.2);
-    rig.Tick();
+    ASSERT_TRUE(rig.recorder.Waiting().empty());
+    for (const double position : {0.0, 0.2}) {
+        rig.JumpTo(position);
+        rig.Tick();
+    }
     rig.recorder.StepRecordNote(60, 100, 1, 0.24);
     rig.JumpTo(0.21);
     rig.Tick();
     EXPECT_EQ(rig.recorder.Waiting().size(), 1U);
+    EXPECT_EQ(rig.Lane(Lane::Gate).stepValues[1], 0);
 }
 
 }  // namespace
