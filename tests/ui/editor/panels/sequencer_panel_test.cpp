@@ -166,6 +166,38 @@ TEST(SequencerPanel, ThePendingScenesPadFillsDuringTheLastBarBeforeItsLaunch) {
     EXPECT_EQ(rig.views().scenePads[0]->getValue(), 0.0F);
 }
 
+TEST(SequencerPanel, PlayheadsAndTheBarCounterFollowTheTransport) {
+    PanelRig rig;
+    using Context = Steinberg::Vst::ProcessContext;
+    const auto& views = rig.views();
+    rig.engine.context.state =
+        Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
+    rig.engine.context.tempo = 120.0;
+    constexpr double kQuartersPerBlock = 0.125;  // 3000 frames.
+    // Sixteenths 5, 20, 63 and 64: the bar counter runs through four bars.
+    for (const auto& [quarters, column, bar] :
+         {std::tuple{1.25, 5, "1"}, {5.0, 4, "2"}, {15.75, 15, "4"}, {16.0, 0, "1"}}) {
+        // The song plays on from where it was; the last block begins at `quarters`.
+        while (rig.engine.context.projectTimeMusic < quarters) {
+            rig.engine.Render(3000);
+            rig.engine.context.projectTimeMusic += kQuartersPerBlock;
+        }
+        rig.engine.Render(1);
+        rig.panel.Tick(vst3::TickStep::Playheads);
+        EXPECT_EQ(views.gateLane->Playhead(), column) << quarters;
+        EXPECT_EQ(views.valueLane->Playhead(), column) << quarters;
+        EXPECT_EQ(views.laneSelectors[4]->SubText(), bar) << quarters;
+        EXPECT_NE(views.pageButtons[0]->TopMarker(), vst3::winui::kNoColor);
+    }
+    rig.engine.context.state = 0;
+    rig.engine.Render(1);
+    rig.panel.Tick(vst3::TickStep::Playheads);
+    EXPECT_EQ(views.gateLane->Playhead(), vst3::winui::StepLane::kNoColumn);
+    EXPECT_EQ(views.holdLane->Playhead(), vst3::winui::StepLane::kNoColumn);
+    EXPECT_EQ(views.laneSelectors[4]->SubText(), "");
+    EXPECT_EQ(views.pageButtons[0]->TopMarker(), vst3::winui::kNoColor);
+}
+
 TEST(SequencerPanel, TheChordMemoryOpensOnTheTracksChord) {
     PanelRig rig;
     rig.document.sequencer.tracks[0].outputChord = {3, 7, 10, 14, 17};
