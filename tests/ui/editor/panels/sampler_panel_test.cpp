@@ -79,8 +79,11 @@ TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
     rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::CopySlot)));
     ASSERT_TRUE(rig.modes.CopySlotSource());
 
+    rig.status.Show("COPY SLOT", "pick a target", rig.feedback.nowMs);
+
     rig.Rebuild();
     EXPECT_EQ(rig.Find<Chip>(Tag::CopySlot).getValue(), 1.0F);
+    EXPECT_EQ(rig.FindView<vst3::winui::LastChangedLabel>().Value(), "pick a target");
     EXPECT_TRUE(rig.Find<vst3::winui::TopBarChip>(Tag::MidiFollow).IsActive());
     rig.frame.Click(PanelRig::Centre(rig.Find<PadButton>(Tag::SlotPad, 5)));
     EXPECT_EQ(rig.document.preset.slots[5].sample_length_smpl, 100);
@@ -104,6 +107,23 @@ TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
         EXPECT_FALSE(rig.dialogs.waveform->IsOpen());
         EXPECT_FALSE(field.isVisible());
     }
+}
+
+TEST(SamplerPanel, ClosingTheWaveformEditorFromOutsideEndsItsPreview) {
+    PanelRig rig;
+    GiveSample(rig, 0, 1000);
+    rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::EditSample)));
+    rig.dialogs.waveform->onPlay(true);
+    ASSERT_TRUE(rig.actions.sampler.audition.Playing());
+
+    rig.dialogs.waveform->Close();  // As Escape does.
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_FALSE(rig.actions.sampler.audition.Playing());
+
+    // The load-sample browser's preview plays with the waveform editor closed.
+    rig.actions.sampler.audition.Start();
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_TRUE(rig.actions.sampler.audition.Playing());
 }
 
 /// Pictures to look at, into the folder that KUV_PICTURES names.
