@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/editor/actions/action_context.h"
+#include "ui/editor/actions/preset_browser_actions.h"
+#include "ui/editor/actions/preset_transfer.h"
 #include "ui/editor/model/tick_step.h"
 
 namespace kuv::vst3 {
@@ -10,7 +12,8 @@ namespace kuv::vst3 {
 /// reopening of the window. User-interface thread only.
 class LibraryActions {
 public:
-    explicit LibraryActions(const ActionContext& context) : context_{context} {}
+    explicit LibraryActions(const ActionContext& context)
+        : presets{context}, transfer{context}, context_{context} {}
 
     /// One step of the timer's tick.
     void Tick(TickStep /*step*/) {}
@@ -18,6 +21,9 @@ public:
     void OnDocumentReplaced() {}
     /// The window closes or is rebuilt: ends a held note, a preview or a recording.
     void OnClose() {}
+
+    PresetBrowserActions presets;
+    PresetTransfer transfer;
 
 private:
     ActionContext context_;
