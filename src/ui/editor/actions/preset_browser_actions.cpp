@@ -51,7 +51,9 @@ void PresetBrowserActions::Open(Mode mode) {
         nameText_ = CutUtf8(context_.document.preset.preset_name, kMaxPresetNameBytes);
     }
     openRequested_ = true;
-    Show();
+    RebuildLists();
+    context_.feedback.Open(DialogId::PresetBrowser);
+    context_.feedback.Refresh(DialogId::PresetBrowser);
 }
 
 void PresetBrowserActions::Close() {
