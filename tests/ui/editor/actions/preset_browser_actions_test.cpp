@@ -142,7 +142,8 @@ TEST(PresetBrowserActions, AConfirmedDeletionRemovesThePresetAskedAboutEvenWhenT
     }
     rig.browser.Open(Mode::Load);
     rig.browser.DeletePreset(0);
-    EXPECT_EQ(rig.feedback.question, (test::FakeFeedback::Texts{"Delete preset", "Delete \"b\" ?"}));
+    EXPECT_EQ(rig.feedback.question,
+              (test::FakeFeedback::Texts{"Delete preset", "Delete \"b\" ?"}));
 
     rig.SaveAs("a");  // Now "a" is row 0.
     rig.Confirm();

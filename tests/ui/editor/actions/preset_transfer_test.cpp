@@ -38,8 +38,9 @@ TEST(PresetTransfer, AnExportedLibraryImportsIntoAnEmptyOneWithNothingLost) {
 
         rig.transfer.ExportAllPresets();
         rig.Choose(exported.Path());
-        EXPECT_EQ(rig.feedback.question,
-                  (Texts{"Export presets", "Exported 2 presets and 4 samples as WAV in \"samples\"."}));
+        EXPECT_EQ(
+            rig.feedback.question,
+            (Texts{"Export presets", "Exported 2 presets and 4 samples as WAV in \"samples\"."}));
         EXPECT_EQ(exported.Read("Kuv Sample Presets/samples/Kit/kick (slot 2).wav").size(),
                   44U + 2 * 640);
     }
@@ -66,9 +67,10 @@ TEST(PresetTransfer, TheCurrentPresetGoesOutUnderItsNameAndComesBackLoadedUnderA
     rig.document.preset = MakeInitialPreset();
     rig.transfer.ImportOnePreset();
     rig.Choose(rig.outside / "Pad.json");
-    EXPECT_EQ(rig.feedback.question,
-              (Texts{"Import preset",
-                     "Preset imported as \"Pad (imported)\" (name already existed).\nLoaded now."}));
+    EXPECT_EQ(
+        rig.feedback.question,
+        (Texts{"Import preset",
+               "Preset imported as \"Pad (imported)\" (name already existed).\nLoaded now."}));
     EXPECT_EQ(rig.document.preset.preset_name, "Pad (imported)");
     EXPECT_EQ(rig.document.preset.slots[2].sample_length_smpl, 480);
 }
@@ -90,8 +92,9 @@ TEST(PresetTransfer, FailuresAreToldInTheirOwnWords) {
 
     rig.transfer.ExportAllPresets();
     rig.Choose(rig.outside / "gone");
-    EXPECT_EQ(rig.feedback.question,
-              (Texts{"Export presets", "Could not export presets. Selected folder no longer exists."}));
+    EXPECT_EQ(
+        rig.feedback.question,
+        (Texts{"Export presets", "Could not export presets. Selected folder no longer exists."}));
 }
 
 }  // namespace
