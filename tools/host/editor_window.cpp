@@ -3,19 +3,17 @@
 #include <stdexcept>
 
 #if defined(__linux__)
-#include <poll.h>
-
 #include <algorithm>
 #include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <cairo/cairo.h>
-
 #include <base/source/fobject.h>
+#include <cairo/cairo.h>
 #include <pluginterfaces/base/funknownimpl.h>
 #include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
+#include <poll.h>
 #endif
 
 namespace kuv::host {
@@ -59,7 +57,8 @@ public:
         if (!handler) {
             return kInvalidArgument;
         }
-        const auto interval = std::chrono::milliseconds{std::max<Linux::TimerInterval>(intervalMs, 1)};
+        const auto interval =
+            std::chrono::milliseconds{std::max<Linux::TimerInterval>(intervalMs, 1)};
         timers_.push_back({IPtr<Linux::ITimerHandler>{handler}, interval, Clock::now() + interval});
         return kResultTrue;
     }
@@ -84,7 +83,8 @@ public:
         // A handler may unregister itself or others while it runs: work on a copy.
         const std::vector<Event> events = events_;
         for (std::size_t index = 1; index < fds.size(); ++index) {
-            if ((fds[index].revents & POLLIN) != 0 && IsRegistered(events_, events[index - 1].handler)) {
+            if ((fds[index].revents & POLLIN) != 0 &&
+                IsRegistered(events_, events[index - 1].handler)) {
                 events[index - 1].handler->onFDIsSet(events[index - 1].fd);
             }
         }
@@ -149,10 +149,10 @@ public:
         }
         ViewRect size;
         view_->getSize(&size);
-        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0,
-                                      static_cast<unsigned>(std::max(size.getWidth(), 1)),
-                                      static_cast<unsigned>(std::max(size.getHeight(), 1)), 0, 0,
-                                      0);
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0,
+                                static_cast<unsigned>(std::max(size.getWidth(), 1)),
+                                static_cast<unsigned>(std::max(size.getHeight(), 1)), 0, 0, 0);
         XStoreName(display_, window_, "Kuv Sample");
         deleteAtom_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(display_, window_, &deleteAtom_, 1);

@@ -153,8 +153,8 @@ bool Run(const std::vector<std::string>& arguments) {
             LoadPreset(instance, arguments[2]);
             options = 3;
         }
-        ShowEditor(instance, {arguments.begin() + static_cast<std::ptrdiff_t>(options),
-                              arguments.end()});
+        ShowEditor(instance,
+                   {arguments.begin() + static_cast<std::ptrdiff_t>(options), arguments.end()});
         return true;
     }
     return false;
