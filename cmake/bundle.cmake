@@ -3,14 +3,17 @@
 set(KUV_BUNDLE_NAME "Kuv Sample")
 set(KUV_BUNDLE_DIR "${PROJECT_BINARY_DIR}/VST3/${KUV_BUNDLE_NAME}.vst3")
 set(KUV_RESOURCES_DIR "${KUV_BUNDLE_DIR}/Contents/Resources")
+if(WIN32)
+    set(KUV_BUNDLE_ARCHITECTURE x86_64-win)
+else()
+    set(KUV_BUNDLE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR}-linux)
+endif()
 
 # Makes the module `target` the binary of the bundle, with the entry points as its only exports.
 function(kuv_place_in_bundle target)
     if(WIN32)
-        set(architecture x86_64-win)
         set(suffix .vst3)
     else()
-        set(architecture ${CMAKE_SYSTEM_PROCESSOR}-linux)
         set(suffix .so)
         target_link_options(${target} PRIVATE
             "LINKER:--version-script=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
@@ -25,5 +28,5 @@ function(kuv_place_in_bundle target)
     # The empty generator expression keeps a folder per configuration from being added.
     set_target_properties(${target} PROPERTIES
         PREFIX "" OUTPUT_NAME "${KUV_BUNDLE_NAME}" SUFFIX ${suffix}
-        LIBRARY_OUTPUT_DIRECTORY "${KUV_BUNDLE_DIR}/Contents/${architecture}$<0:>")
+        LIBRARY_OUTPUT_DIRECTORY "${KUV_BUNDLE_DIR}/Contents/${KUV_BUNDLE_ARCHITECTURE}$<0:>")
 endfunction()

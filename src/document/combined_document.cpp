@@ -16,6 +16,8 @@ constexpr std::string_view kFormatVersionKey = "format_version";
 constexpr std::string_view kSamplerKey = "kuv_sample";
 constexpr std::string_view kSequencerKey = "kuv_steps";
 constexpr std::string_view kUseSequencerKey = "use_sequencer";
+// A section lies one level down, and the whole document must stay within the depth of a JSON text.
+constexpr int kSectionDepth = 1;
 
 }  // namespace
 
@@ -71,7 +73,8 @@ std::string BuildDocumentJson(const PresetDocument& preset, std::string_view the
     root[kSamplerKey] = PresetToJson(themed);
     if (sequencer) {
         root[kSequencerKey] = SequencerDocumentToJson(*sequencer);
-    } else if (std::optional<Json> pending = ParseJson(pendingSequencerText.value_or(""))) {
+    } else if (std::optional<Json> pending =
+                   ParseJson(pendingSequencerText.value_or(""), kMaxJsonDepth - kSectionDepth)) {
         root[kSequencerKey] = std::move(*pending);
     }
     return JsonToText(root, kDocumentIndent);

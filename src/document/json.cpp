@@ -31,10 +31,14 @@ bool StoreIfPresent(const std::optional<Value>& value, Field& field) {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text) {
+std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
+    // JSON has no place for a raw NUL, but the library would take one as the end of the text.
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     // The library parses and destroys without recursion, so the depth can be judged afterwards.
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded() || NestsDeeperThan(value, kMaxJsonDepth)) {
+    if (value.is_discarded() || NestsDeeperThan(value, maxDepth)) {
         return std::nullopt;
     }
     return std::optional<Json>{std::in_place, std::move(value)};

@@ -20,8 +20,9 @@ inline constexpr int kMaxJsonDepth = 64;
 inline constexpr int kCompactJson = -1;
 inline constexpr int kDocumentIndent = 4;
 
-/// Nothing for a syntax error, a comment, or nesting deeper than `kMaxJsonDepth`.
-[[nodiscard]] std::optional<Json> ParseJson(std::string_view text);
+/// Nothing for a syntax error, a comment, a NUL byte, or nesting deeper than `maxDepth`. A text
+/// that is to become a member of another needs room for the level around it.
+[[nodiscard]] std::optional<Json> ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 /// As `ParseJson`, and nothing when the top-level value is not an object.
 [[nodiscard]] std::optional<Json> ParseJsonObject(std::string_view text);

@@ -234,7 +234,9 @@ bool ChordPresetFromJson(const Json& value, ChordPreset& preset) {
     if (FindMember(value, "name") && !ReadJsonString(value, "name", preset.name)) {
         return false;
     }
-    preset.name = CutUtf8(Trim(preset.name, " \t\n\r"), kMaxSceneNameBytes);
+    // Trimmed again after the cut, which may end on a blank, so that the name reads back the same.
+    constexpr std::string_view kBlanks = " \t\n\r";
+    preset.name = Trim(CutUtf8(Trim(preset.name, kBlanks), kMaxSceneNameBytes), kBlanks);
     const Json* chord = FindUnlessNull(value, "chord");
     const Json* patterns = FindUnlessNull(value, "patterns");
     return (!chord || ReadInts(chord, preset.chord)) &&

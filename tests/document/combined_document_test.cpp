@@ -56,6 +56,16 @@ TEST(CombinedDocument, ASectionFromANewerVersionSurvivesASaveButABrokenTextIsLef
         CombinedDocument{BuildDocumentJson({}, "", nullptr, "{", true)}.ExtractSequencerSection());
 }
 
+TEST(CombinedDocument, APendingTextTooDeepToBeASectionIsLeftOutAndTheDocumentStaysReadable) {
+    for (const auto& [depth, kept] : {std::pair{63, true}, {64, false}}) {
+        const std::string arrays = std::string(depth - 1, '[') + std::string(depth - 1, ']');
+        const std::string pending = R"({"a":)" + arrays + "}";
+        const CombinedDocument document{BuildDocumentJson({}, "", nullptr, pending, true)};
+        EXPECT_EQ(document.DetectDocumentKind(), DocumentKind::Combined) << "depth " << depth;
+        EXPECT_EQ(document.ExtractSequencerSection().has_value(), kept) << "depth " << depth;
+    }
+}
+
 TEST(CombinedDocument, TheKindDecidesWhatThereIsToRead) {
     struct Case {
         const char* text;

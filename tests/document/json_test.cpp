@@ -15,6 +15,10 @@ TEST(Json, OnlyAWholeStrictObjectParsesAsOne) {
     for (const char* text : {"{", "[]", "5", R"({"a":1,})", "{} x", "{/**/}", R"({"a":1e999})"}) {
         EXPECT_FALSE(ParseJsonObject(text)) << text;
     }
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"{}\0 x"sv, "{}\0"sv, "{\"a\": \"\0\"}"sv}) {
+        EXPECT_FALSE(ParseJsonObject(text)) << text.substr(0, text.find('\0')) << " NUL";
+    }
 }
 
 TEST(Json, NestingDeeperThan64IsNotJson) {

@@ -206,6 +206,14 @@ TEST(SequencerJson, OlderSpellingsAreReadAndOutliersClamped) {
     EXPECT_EQ(track.patterns.at(0)[Lane::Gate], (LaneDoc{4, {3, 0}, true, {{3, 5}, {0}}}));
 }
 
+TEST(SequencerJson, AChordPresetNameCutOnABlankReadsTheSameEachTime) {
+    // The first 30 bytes end on the blank between the two words.
+    const Json stored = With("/chordPresets/0/name", R"("12345678901234567890123456789 tail")");
+    const SequencerDocument document = Read(stored);
+    EXPECT_EQ(document.chordPresets.at(0).name, "12345678901234567890123456789");
+    EXPECT_EQ(Read(Json::parse(SequencerDocumentToText(document))), document);
+}
+
 TEST(SequencerJson, WhateverADocumentHoldsIsWrittenSoThatItReadsBack) {
     SequencerDocument document = MakeDefaultSequencerDocument(2);
     document.currentSceneIndex = 9;

@@ -50,6 +50,11 @@ void AddLaneMasks(const PatternSnapshot& pattern, LaneMasks& masks) {
     }
 }
 
+// How far the earliest track plays ahead of the host.
+double EarliestTrackLead(const TrackOffsetsMs& offsetsMs, double quartersPerMs) {
+    return std::max(-std::ranges::min(offsetsMs) * quartersPerMs, 0.0);
+}
+
 // A launch that has begun counts too, or its first lane values would be reset at once.
 LaneMasks LanesInUse(const Schedule& schedule, double playedUntil) {
     LaneMasks masks{};
@@ -97,7 +102,11 @@ void SequencerCore::RunSequencerBlock(const HostTransport& transport, double sam
         StopSequencerTransport();
     }
 
-    laneMasks = enabled ? LanesInUse(arrangement_.BuildSchedule(), PlayedUntil()) : LaneMasks{};
+    // A track that plays early has begun a launch before the host reaches it.
+    const double earliestTrackAt =
+        PlayedUntil() +
+        (running ? EarliestTrackLead(LoadTrackOffsets(), transport.tempoBpm / kMsPerMinute) : 0.0);
+    laneMasks = enabled ? LanesInUse(arrangement_.BuildSchedule(), earliestTrackAt) : LaneMasks{};
     for (const GeneratedNote& note : generated_.Notes()) {
         events.Append(ToEngineEvent(note, transport.position, quartersPerFrame, frames));
     }
@@ -186,9 +195,14 @@ double SequencerCore::LoopBack(const BlockPlace& place) noexcept {
     const double jump = *place.loopEnd - place.position + kPositionEpsilon;
     const double shift =
         NearMultiple(jump, place.barLength).value_or(NearMultiple(jump, kSixteenth).value_or(jump));
+    const PatternSnapshot& pattern = arrangement_.BuildSchedule().PatternAt(place.position);
     arrangement_.MoveBack(shift);
-    for (TrackPlayer& player : players_) {
-        player.MoveBack(shift);
+    for (int track = 0; track < kMaxTracks; ++track) {
+        // A step that was played just before the host wrapped is the one at the loop's start only
+        // when the loop is a whole number of the track's steps; otherwise that one is still due.
+        const double stepLength = StepLength(pattern.tracks[track].resolution);
+        const double gridShift = NearMultiple(jump, stepLength).value_or(std::max(jump, shift));
+        players_[track].MoveBack(shift, gridShift);
     }
     return *place.loopEnd - shift;
 }

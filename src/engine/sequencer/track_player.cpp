@@ -43,10 +43,10 @@ void TrackPlayer::Relocate() noexcept {
     catchUp_ = true;
 }
 
-void TrackPlayer::MoveBack(double quarters) noexcept {
+void TrackPlayer::MoveBack(double quarters, double gridQuarters) noexcept {
     notes_.MoveBack(quarters);
     if (playedUntil_) {
-        *playedUntil_ -= quarters;
+        *playedUntil_ -= gridQuarters;
     }
 }
 

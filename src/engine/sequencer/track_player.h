@@ -31,8 +31,9 @@ public:
     void Flush() noexcept { notes_.FlushTrackNotes(kBlockStart); }
     /// The next span does not follow the last one. The step that it starts in is played at once.
     void Relocate() noexcept;
-    /// Follows the host's timeline when it loops.
-    void MoveBack(double quarters) noexcept;
+    /// Follows the host's timeline when it loops: the notes move back by `quarters`, and the
+    /// track's steps go on from `gridQuarters` before where they had been played.
+    void MoveBack(double quarters, double gridQuarters) noexcept;
 
 private:
     void ReleaseEndlessTie(const PatternSnapshot& pattern, double time) noexcept;

@@ -69,6 +69,21 @@ TEST(Launch, AnEmptiedTrackIsReleasedAtTheLaunchPlusItsOffset) {
     EXPECT_EQ(rig.heard.back(), (Heard{24000 + 4800, NoteOff, 60}));
 }
 
+TEST(Launch, AnEarlyTrackKeepsTheFirstValuesOfItsNewLanes) {
+    PatternSnapshot launched = ScalePattern(40);
+    launched.tracks[0].controlATarget = 5;
+    launched.tracks[0].ccASteps.fill(65);
+    SequencerRig rig{ScalePattern(20)};
+    rig.core->SetTrackOffsets(std::array{-100});
+    rig.QueueScene(launched, 1.0);
+    while (rig.transport.position < 1.2) {
+        rig.Block(SequencerRig::kStepFrames / 4);
+        const bool valueSent = !rig.All(Controller).empty();
+        ASSERT_EQ((rig.laneMasks[0] & 1 << 4) != 0, valueSent) << "at " << rig.transport.position;
+    }
+    EXPECT_EQ(rig.All(Controller).front(), (Heard{19200, Controller, 5, 64}));
+}
+
 TEST(Launch, OnlyTheFirstStoppedBlockCancels) {
     for (const bool queuedWhileStopped : {false, true}) {
         SequencerRig rig{ScalePattern(20)};

@@ -131,6 +131,37 @@ TEST(Transport, StepsCountOnAcrossHostLoops) {
     }
 }
 
+TEST(Transport, EachPassOfALoopPlaysTheStepAtItsStartOnce) {
+    struct Case {
+        int resolution;
+        double loopLength;
+        int stepsPerPass;
+        bool wholeSteps;
+    };
+    // Loops of whole sixteenths that the steps do not divide (a half note over three quarters, a
+    // dotted eighth over one, an eighth triplet over one and a half), and one of two eighth
+    // triplets, which is no whole number of sixteenths.
+    for (const auto& [resolution, loopLength, stepsPerPass, wholeSteps] :
+         {Case{2, 3.0, 2, false},
+          {108, 1.0, 2, false},
+          {208, 1.5, 5, false},
+          {208, 2.0 / 3, 2, true}}) {
+        for (const double error : {0.0, 0.0001, -0.0001, 0.0004, -0.0004}) {
+            PatternSnapshot pattern = ScalePattern(0);
+            pattern.tracks[0].resolution = resolution;
+            SequencerRig rig{pattern};
+            // A host that wraps late has already played the next pass's first step.
+            const int early = wholeSteps && error > 0 ? 1 : 0;
+            for (int pass = 1; pass <= 3; ++pass) {
+                rig.PlayTo(loopLength + error);
+                rig.transport.position = std::max(-error, 0.0);
+                ASSERT_EQ(std::ssize(rig.Notes()), pass * stepsPerPass + early)
+                    << "resolution " << resolution << ", error " << error << ", pass " << pass;
+            }
+        }
+    }
+}
+
 TEST(Transport, ANoteKeepsItsLengthAcrossALoop) {
     SequencerRig rig{ScalePattern(60)};
     rig.PlayTo(4.05);
