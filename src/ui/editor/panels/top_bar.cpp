@@ -103,6 +103,9 @@ void TopBar::Build(BuildTarget& target) {
 }
 
 void TopBar::Refresh(PanelId panel) {
+    if (panel == PanelId::MidiLearn) {
+        RefreshMidiLearnChip();
+    }
     if (panel != PanelId::TopBar) {
         return;
     }
@@ -123,6 +126,10 @@ void TopBar::Refresh(PanelId panel) {
     if (midiFollowChip_ != nullptr) {
         midiFollowChip_->SetActive(actions_.sampler.MidiFollowsSelectedSlot());
     }
+    if (stepRecordChip_ != nullptr) {
+        stepRecordChip_->SetActive(actions_.sequencer.recorder.Armed());
+    }
+    RefreshMidiLearnChip();
     RefreshMasterKnob();
     RefreshSoloIndicator();
     if (stepRecordChip_ != nullptr) {
@@ -149,6 +156,14 @@ void TopBar::PlaceShiftedViews() {
     MoveView(redoChip_, shifted(588, 11, 32, 28));
     MoveView(exitMidiLearnChip_, shifted(374, 11, 116, 28));
     MoveView(soloIndicatorChip_, shifted(458, 11, 32, 28));
+}
+
+void TopBar::RefreshMidiLearnChip() {
+    const bool learning = actions_.library.midiLearn.Active();
+    if (exitMidiLearnChip_ != nullptr && exitMidiLearnChip_->isVisible() != learning) {
+        exitMidiLearnChip_->setVisible(learning);
+        exitMidiLearnChip_->invalid();
+    }
 }
 
 void TopBar::RefreshMasterKnob() {
@@ -205,6 +220,19 @@ bool TopBar::HandleControl(VSTGUI::CControl& control) {
     } else if (IsTag(control, Tag::SoloIndicator)) {
         if (on) {
             sampler.slots.ClearAllSolo();
+        }
+    } else if (IsTag(control, Tag::Sequencer)) {
+        if (on) {
+            actions_.sequencer.ToggleSequencer();
+        }
+    } else if (IsTag(control, Tag::StepRecord)) {
+        if (on) {
+            actions_.sequencer.recorder.ToggleStepRecord();
+            Refresh(PanelId::TopBar);
+        }
+    } else if (IsTag(control, Tag::ExitMidiLearn)) {
+        if (on && actions_.library.midiLearn.Active()) {
+            actions_.library.midiLearn.Exit();
         }
     } else {
         return false;

@@ -39,6 +39,33 @@ TEST(TopBar, TheSwitchedOffSequencerLeavesRoomThatTheViewsBeforeItTake) {
     }
 }
 
+TEST(TopBar, TheSequencerAndRecChipsSwitchAndShowTheirState) {
+    PanelRig rig;
+    auto& rec = rig.Find<TopBarChip>(Tag::StepRecord);
+    rig.frame.Click(PanelRig::Centre(rec));
+    EXPECT_TRUE(rig.actions.sequencer.recorder.Armed());
+    EXPECT_TRUE(rec.IsActive());
+
+    rig.frame.Click(PanelRig::Centre(rig.Find<TopBarChip>(Tag::Sequencer)));
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_FALSE(rig.Find<TopBarChip>(Tag::Sequencer).IsActive());
+    EXPECT_FALSE(rec.isVisible());
+    EXPECT_EQ(rig.Find<MiniKnob>(Tag::MasterVolume).getViewSize(), (CRect{580, 17, 596, 33}));
+}
+
+TEST(TopBar, ExitMidiLearnShowsWhileLearningAndEndsIt) {
+    PanelRig rig;
+    auto& exit = rig.Find<TopBarChip>(Tag::ExitMidiLearn);
+    EXPECT_FALSE(exit.isVisible());
+    rig.actions.library.midiLearn.Toggle();
+    rig.topBar->Refresh(vst3::PanelId::MidiLearn);
+    ASSERT_TRUE(exit.isVisible());
+
+    rig.frame.Click(PanelRig::Centre(exit));
+    EXPECT_FALSE(rig.actions.library.midiLearn.Active());
+    EXPECT_FALSE(exit.isVisible());
+}
+
 TEST(TopBar, TheMasterKnobKeepsAValueThatGivesTheStoredDecibels) {
     PanelRig rig;
     auto& knob = rig.Find<MiniKnob>(Tag::MasterVolume);
