@@ -66,6 +66,13 @@ TEST(TopBar, ExitMidiLearnShowsWhileLearningAndEndsIt) {
     EXPECT_FALSE(exit.isVisible());
 }
 
+TEST(TopBar, TheLogoOpensTheTopBarMenu) {
+    PanelRig rig;
+    rig.frame.Press({60, 25});
+    EXPECT_EQ(rig.actions.library.menus.Kind(), vst3::MenuKind::TopBar);
+    EXPECT_TRUE(rig.actions.library.menus.TakeRequest());
+}
+
 TEST(TopBar, TheMasterKnobKeepsAValueThatGivesTheStoredDecibels) {
     PanelRig rig;
     auto& knob = rig.Find<MiniKnob>(Tag::MasterVolume);
