@@ -235,6 +235,10 @@ bool TopBar::HandleControl(VSTGUI::CControl& control) {
             actions_.sequencer.recorder.ToggleStepRecord();
             Refresh(PanelId::TopBar);
         }
+    } else if (IsTag(control, Tag::PresetName)) {
+        if (on) {  // As "Presets" does; the logo opens the top-bar menu.
+            actions_.library.presets.Open(PresetBrowserActions::Mode::Load);
+        }
     } else if (IsTag(control, Tag::ExitMidiLearn)) {
         if (on && actions_.library.midiLearn.Active()) {
             actions_.library.midiLearn.Exit();

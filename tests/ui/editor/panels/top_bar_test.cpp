@@ -66,11 +66,14 @@ TEST(TopBar, ExitMidiLearnShowsWhileLearningAndEndsIt) {
     EXPECT_FALSE(exit.isVisible());
 }
 
-TEST(TopBar, TheLogoOpensTheTopBarMenu) {
+TEST(TopBar, TheLogoOpensTheTopBarMenuAndThePresetNameTheBrowser) {
     PanelRig rig;
     rig.frame.Press({60, 25});
     EXPECT_EQ(rig.actions.library.menus.Kind(), vst3::MenuKind::TopBar);
     EXPECT_TRUE(rig.actions.library.menus.TakeRequest());
+
+    rig.frame.Click({300, 20});
+    EXPECT_TRUE(rig.feedback.open.contains(vst3::DialogId::PresetBrowser));
 }
 
 TEST(TopBar, TheMasterKnobKeepsAValueThatGivesTheStoredDecibels) {
