@@ -135,6 +135,11 @@ void SequencerActions::ApplySceneEdit(const std::string& typedName) {
     context_.feedback.Refresh(PanelId::Sequencer);
 }
 
+void SequencerActions::EndSceneEdit() {
+    editedScene_ = -1;
+    scenePickedPattern_ = 0;
+}
+
 void SequencerActions::TakeLiveModulation() {
     const auto& engine = context_.engine;
     if (!engine.Has<&EngineHooks::liveModulation>()) {

@@ -216,8 +216,8 @@ void SequencerPanel::OpenSceneEditor(int scene) {
 void SequencerPanel::ApplySceneEdit() {
     const std::string typed =
         sceneNameField_ != nullptr ? sceneNameField_->getText().getString() : std::string{};
-    context_.feedback.Close(DialogId::SceneEditor);
     actions_.sequencer.ApplySceneEdit(typed);
+    context_.feedback.Close(DialogId::SceneEditor);
 }
 
 void SequencerPanel::ToggleChordMemoryPanel() {

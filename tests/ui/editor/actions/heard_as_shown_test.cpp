@@ -153,5 +153,18 @@ TEST(HeardAsShown, AReopenedWindowShowsWhatTheEngineGoesOnPlaying) {
     EXPECT_THAT(rig.PlayBar(), ElementsAreArray(before));
 }
 
+TEST(HeardAsShown, AControlLaneMovesTheSelectedSlotsKnobWhileItPlays) {
+    BeatRig rig{{0, 1}};
+    rig.document.sequencer.tracks[0].controlATarget = ControlTarget::Level;
+    rig.editor.SetLaneStepValue(Lane::CcA, 1, -60);  // From the second step on.
+    rig.feedback.refreshed.clear();
+    rig.Play(2);
+    EXPECT_EQ(vst3::ModulationOf(rig.actions.LiveModulation(), ControlTarget::Level), -60);
+    EXPECT_TRUE(rig.feedback.refreshed.contains(vst3::PanelId::Sampler));
+    // The level is turned down by 60 of its 100: the burst is 40 % as loud.
+    const auto quiet = rig.audio[static_cast<std::size_t>(kStepFrames) + 100];
+    EXPECT_NEAR(quiet / rig.audio[100], 0.4, 0.05);
+}
+
 }  // namespace
 }  // namespace kuv::test
