@@ -62,6 +62,10 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
     chordMemory_ = dialogs.chordMemory;
     if (sceneEditor_ != nullptr) {
         sceneEditor_->onApply = [this] { ApplySceneEdit(); };
+        sceneEditor_->onClosed = [this] {
+            actions_.sequencer.EndSceneEdit();
+            context_.feedback.Close(DialogId::SceneEditor);
+        };
         sceneEditor_->onPatternPicked = [this](int pattern) {
             actions_.sequencer.PickScenePattern(pattern);
             sceneEditor_->SetPickedPattern(pattern);
