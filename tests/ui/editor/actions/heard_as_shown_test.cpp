@@ -135,6 +135,42 @@ TEST(HeardAsShown, ALaunchedSceneTakesOverAtTheBarAndTheDocumentFollows) {
     EXPECT_THAT(rig.PlayBar(), ElementsAre(2));
 }
 
+TEST(HeardAsShown, ALaunchedPatternTakesOverAtTheNextSixteenth) {
+    BeatRig rig{{0, 4, 8, 12}};
+    rig.Stop();
+    rig.actions.PressPatternPad(3);
+    for (const int step : {1, 5, 9, 13}) {
+        rig.editor.SetToggleLaneStep(Lane::Gate, step, 1);
+    }
+    rig.actions.PressPatternPad(0);
+    rig.Start();
+    rig.Play(6);
+    rig.actions.PressPatternPad(3);
+    EXPECT_EQ(rig.actions.launcher.PendingPattern().launchStep, 6);
+    EXPECT_EQ(rig.editor.TrackPatternIndex(0), 0) << "until it is heard";
+    rig.Play(10);
+    EXPECT_THAT(rig.Steps(0, 16), ElementsAre(0, 4, 9, 13));
+    EXPECT_EQ(rig.editor.TrackPatternIndex(0), 3);
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(1, 5, 9, 13));
+}
+
+TEST(HeardAsShown, HalvingClearingAndResettingAreHeardAtOnce) {
+    BeatRig rig{{0, 4, 8, 12}};
+    rig.editor.HalvePattern();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 4, 8, 12)) << "eight steps twice";
+    rig.editor.SetToggleLaneStep(Lane::Gate, 4, 0);
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 8));
+    rig.editor.SetLaneStepValue(Lane::Velocity, 0, 0);
+    EXPECT_THAT(rig.PlayBar(), ElementsAre()) << "velocity 0 plays no note";
+    ASSERT_EQ(rig.editor.ShownLane(), Lane::Velocity);
+    rig.editor.ResetLaneValues();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 8));
+    rig.editor.ClearCurrentPattern();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre());
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+}
+
 TEST(HeardAsShown, AReopenedWindowShowsWhatTheEngineGoesOnPlaying) {
     BeatRig rig{{0, 6, 10}};
     rig.editor.TransposePattern(-1);
