@@ -1,5 +1,8 @@
 #include "ui/editor/actions/sequencer_actions.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "document/text.h"
 #include "document/utf8.h"
 

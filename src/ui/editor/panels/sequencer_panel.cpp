@@ -82,7 +82,7 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
 bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
     const int tag = control.getTag();
     const float value = control.getValue();
-    if (HandleRow(tag, static_cast<int>(std::lround(value)))) {
+    if (HandleRow(tag)) {
         // A latching chip that was already lit has just turned itself off.
         Refresh(PanelId::Sequencer);
         return true;
@@ -99,7 +99,7 @@ bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
     return HandleButton(static_cast<Tag>(tag), value > 0.5F);
 }
 
-bool SequencerPanel::HandleRow(int tag, int /*value*/) {
+bool SequencerPanel::HandleRow(int tag) {
     const auto row = RowOf(tag);
     if (!row) {
         return false;

@@ -142,6 +142,15 @@ TEST(SequencerEditor, TheSceneEditorStoresATrimmedNameAndThePickedPattern) {
     EXPECT_THAT(scene.patterns, testing::Each(std::optional<int>{3}));
     EXPECT_EQ(rig.editor.TrackPatternIndex(5), 2) << "the current scene is selected again";
     EXPECT_FALSE(rig.actions.BeginSceneEdit(8));
+
+    // Thirty bytes end inside the sixteenth two-byte letter, which is left out whole.
+    std::string umlauts;
+    for (int letter = 0; letter < 16; ++letter) {
+        umlauts += "\u00C4";
+    }
+    ASSERT_TRUE(rig.actions.BeginSceneEdit(2));
+    rig.actions.ApplySceneEdit(umlauts + " ");
+    EXPECT_EQ(rig.document.sequencer.chordPresets[2].name, umlauts.substr(0, 30));
 }
 
 }  // namespace
