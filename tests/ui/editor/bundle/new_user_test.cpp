@@ -49,14 +49,20 @@ protected:
         window.Run(kFewTicks);
     }
     void ClickGate(int column) { Click(125.2 + 54.95 * (column + 0.5), 414.2); }
+    void ClickPatternPad(int pad) { Click(125.2 + 54.95 * (pad + 0.5), 724.6); }
+    void ClickScenePad(int pad) { Click(157.2 + 74.7 * pad + 34.0, 355.8); }
     /// The pattern tools "x2", "/2", up, down, left and right, by their order.
     void ClickTool(int tool) { Click(125.2 + 54.95 * (10 + tool + 0.5), 685.4); }
 
-    /// One bar from the start of the song.
+    /// One bar from the start of the song; then the host stops.
     std::vector<int> PlayBar(host::PluginInstance& instance) {
         host::Player player{instance};
         player.SetTransport({.playing = true});
-        return StepsIn(player.Render(16 * kStepFrames).front().left, 0, 16);
+        const auto steps = StepsIn(player.Render(16 * kStepFrames).front().left, 0, 16);
+        player.SetTransport({.playing = false});
+        player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+        return steps;
     }
 
     void SaveScreenshot(const std::string& name) {
@@ -89,6 +95,46 @@ TEST_F(NewUser, DrawsABeatThatPlaysAsShownEverywhere) {
     PluginRig copy;
     copy.instance.SetState(saved);
     EXPECT_THAT(PlayBar(copy.instance), ElementsAre(1, 9));
+}
+
+TEST_F(NewUser, RecordsPlayedNotesIntoTheStepsThatTheyFallOn) {
+    ClickGate(0);
+    Click(660, 25);  // "Rec".
+    {
+        host::Player player{rig.instance};
+        player.SetTransport({.playing = true});
+        player.Render(6 * kStepFrames + kStepFrames / 4);
+        player.NoteOn(0, 64);
+        player.Render(kStepFrames / 4);
+        window.Run(kFewTicks);
+        player.NoteOff(0, 64);
+        player.SetTransport({.playing = false});
+        player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+    }
+    SaveScreenshot("new_user_recorded");
+    EXPECT_THAT(PlayBar(rig.instance), ElementsAre(0, 6));
+}
+
+TEST_F(NewUser, ScenesPlayThePatternsThatTheSceneEditorGaveThem) {
+    ClickGate(0);
+    ClickPatternPad(1);
+    ClickGate(2);
+    ClickPatternPad(0);
+    EXPECT_THAT(PlayBar(rig.instance), ElementsAre(0));
+
+    window.Run(400ms);
+    ClickScenePad(1);
+    ClickScenePad(1);  // Within 350 ms: the scene editor opens.
+    Click(361, 396);   // Its pattern 2.
+    SaveScreenshot("new_user_scene_editor");
+    Click(676, 462);  // "OK".
+    EXPECT_THAT(PlayBar(rig.instance), ElementsAre(2));
+
+    window.Run(400ms);
+    ClickScenePad(0);
+    SaveScreenshot("new_user_scene_1");
+    EXPECT_THAT(PlayBar(rig.instance), ElementsAre(0));
 }
 
 }  // namespace
