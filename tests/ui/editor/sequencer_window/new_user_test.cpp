@@ -10,7 +10,7 @@
 #include "document/wav.h"
 #include "host/editor_window.h"
 #include "support/host/plugin_rig.h"
-#include "ui/editor/actions/sequencer_editor_rig.h"
+#include "support/onsets.h"
 
 namespace kuv::test {
 namespace {
@@ -19,14 +19,14 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 constexpr auto kFewTicks = 150ms;
+constexpr int kSampleFrames = 480;
 
 /// Slot 1 holds a short constant, and the sequencer is on with nothing drawn.
 std::string NewSong() {
     PresetDocument preset = MakeInitialPreset();
     SlotPreset& slot = preset.slots[0];
-    slot.sample_data =
-        EncodeWav16(std::vector<std::int16_t>(SequencerEditorRig::kSampleFrames, 16384), 48000);
-    slot.sample_length_smpl = slot.sample_end_smpl = SequencerEditorRig::kSampleFrames;
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
     const SequencerDocument sequencer = MakeDefaultSequencerDocument();
     return BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
 }
