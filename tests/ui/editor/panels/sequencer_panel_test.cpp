@@ -225,6 +225,28 @@ TEST(SequencerPanel, TheTopBarsSwitchesTurnTheSequencerAndStepRecordingOnAndOff)
     EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
 }
 
+TEST(SequencerPanel, AnArmedCopyBlinksWithItsPadsUntilAPadTakesIt) {
+    PanelRig rig;
+    const auto& views = rig.views();
+    rig.Click(views.patternCopyChip);
+    EXPECT_EQ(views.patternCopyChip->getValue(), 1.0F);
+    EXPECT_TRUE(views.patternCopyChip->IsDimmed()) << "the first half second";
+    EXPECT_TRUE(views.patternPads[4]->IsDimmed());
+    EXPECT_FALSE(views.scenePads[4]->IsDimmed());
+    for (int tick = 0; tick < 15; ++tick) {
+        rig.actions.Tick(vst3::TickStep::Blink);
+    }
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_FALSE(views.patternCopyChip->IsDimmed());
+    rig.Click(views.patternSwapChip);  // Arming restarts the blink.
+    EXPECT_EQ(views.patternCopyChip->getValue(), 0.0F);
+    EXPECT_TRUE(views.patternSwapChip->IsDimmed());
+    rig.Click(views.patternPads[4]);
+    EXPECT_EQ(views.patternSwapChip->getValue(), 0.0F);
+    EXPECT_FALSE(views.patternPads[4]->IsDimmed());
+    EXPECT_EQ(views.patternPads[4]->getValue(), 1.0F);
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
