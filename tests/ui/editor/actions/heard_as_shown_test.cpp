@@ -135,6 +135,29 @@ TEST(HeardAsShown, ALaunchedSceneTakesOverAtTheBarAndTheDocumentFollows) {
     EXPECT_THAT(rig.PlayBar(), ElementsAre(2));
 }
 
+TEST(HeardAsShown, AnEditWhileASceneWaitsNeitherStopsTheLaunchNorIsLost) {
+    BeatRig rig{{0}};
+    rig.Stop();
+    rig.actions.PressPatternPad(1);
+    rig.editor.SetToggleLaneStep(Lane::Gate, 2, 1);
+    rig.actions.PressPatternPad(0);
+    rig.document.sequencer.chordPresets[1].patterns[0] = 2;
+    rig.document.sequencer.sceneLaunchResolution = 1;
+    rig.Start();
+    rig.Play(4);
+    (void)rig.actions.PressScenePad(1);
+    rig.Play(4);
+    rig.editor.SetToggleLaneStep(Lane::Gate, 12, 1);  // Pattern 1, still playing.
+    rig.Play(8 + 16);
+    EXPECT_THAT(rig.Steps(0, 32), ElementsAre(0, 12, 18));
+    EXPECT_EQ(rig.document.sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[12], 1);
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+    rig.Stop();
+    EXPECT_FALSE(rig.actions.PressScenePad(0));
+    rig.Start();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 12));
+}
+
 TEST(HeardAsShown, ALaunchedPatternTakesOverAtTheNextSixteenth) {
     BeatRig rig{{0, 4, 8, 12}};
     rig.Stop();
