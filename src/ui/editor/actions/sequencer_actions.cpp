@@ -138,6 +138,13 @@ void SequencerActions::ApplySceneEdit(const std::string& typedName) {
     context_.feedback.Refresh(PanelId::Sequencer);
 }
 
+int SequencerActions::PickScenePattern(int pattern) {
+    if (kPatternNumberRange.Contains(pattern)) {
+        scenePickedPattern_ = scenePickedPattern_ == pattern ? 0 : pattern;
+    }
+    return scenePickedPattern_;
+}
+
 void SequencerActions::EndSceneEdit() {
     editedScene_ = -1;
     scenePickedPattern_ = 0;

@@ -67,8 +67,7 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
             context_.feedback.Close(DialogId::SceneEditor);
         };
         sceneEditor_->onPatternPicked = [this](int pattern) {
-            actions_.sequencer.PickScenePattern(pattern);
-            sceneEditor_->SetPickedPattern(pattern);
+            sceneEditor_->SetPickedPattern(actions_.sequencer.PickScenePattern(pattern));
         };
     }
     if (chordMemory_ != nullptr) {

@@ -135,7 +135,11 @@ TEST(SequencerEditor, TheSceneEditorStoresATrimmedNameAndThePickedPattern) {
     EditorRig rig;
     rig.document.sequencer.currentSceneIndex = 1;
     ASSERT_TRUE(rig.actions.BeginSceneEdit(1));
-    rig.actions.PickScenePattern(3);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 3);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 0) << "a second pick clears the choice";
+    EXPECT_EQ(rig.actions.PickScenePattern(9), 0);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 3);
+    EXPECT_EQ(rig.actions.PickScenePattern(0), 3);
     rig.actions.ApplySceneEdit("  " + std::string(40, 'a'));
     const auto& scene = rig.document.sequencer.chordPresets[1];
     EXPECT_EQ(scene.name, std::string(30, 'a'));
