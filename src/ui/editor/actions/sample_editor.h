@@ -35,7 +35,8 @@ public:
     void SaveSelectionAsWav();
     void SaveSlotSampleAsWav();
 
-    /// Ends the preview and closes the waveform editor, if it is open.
+    /// Ends the preview and closes the waveform editor, if it is open. The window's own
+    /// `EditorFeedback::Close` closes only the dialog; the panel then ends the preview.
     void CloseWaveform();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <vstgui/lib/cframe.h>
 
@@ -103,7 +104,13 @@ void WaveformLink::HandOverSample() {
 }
 
 void WaveformLink::Refresh() {
-    if (dialog_ != nullptr && dialog_->IsOpen()) {
+    const bool open = dialog_ != nullptr && dialog_->IsOpen();
+    if (std::exchange(wasOpen_, open) && !open) {
+        // Closed from outside, as Escape does: its preview ends with it. Other previews, such as
+        // the load-sample browser's, go on.
+        actions_.sampler.audition.Stop();
+    }
+    if (open) {
         HandOverSample();
         const SlotPreset& slot = context_.document.CurrentSlotRecord();
         const std::string name = SlotName(slot);

@@ -40,6 +40,8 @@ private:
     int shownSlot_ = -1;
     SharedBytes shownSample_;
     bool sampleShown_ = false;
+    /// Whether the dialog was open at the last refresh.
+    bool wasOpen_ = false;
 };
 
 }  // namespace kuv::vst3

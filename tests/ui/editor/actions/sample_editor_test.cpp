@@ -95,6 +95,26 @@ TEST(SampleEditor, SavesAskForAFileAndReportAFailedWrite) {
               (FakeFeedback::Texts{"Save selection as WAV", "Could not save the file."}));
 }
 
+TEST(SampleEditor, UndoTellsSamplesApartByTheirAudioWhenFilesGaveThemNoIds) {
+    SamplerRig rig;
+    auto& slot = rig.document.preset.slots[0];
+    const auto give = [&](std::int16_t level) {
+        slot.sample_data = EncodeWav16(std::vector<std::int16_t>(3200, level), 32000);
+        slot.sample_id.clear();
+        slot.sample_length_smpl = slot.sample_end_smpl = 3200;
+        rig.document.SendSlotSample(0);
+        rig.document.SyncEngineParameters();
+        rig.feedback.nowMs += 1000;
+    };
+    give(16384);
+    const float loud = rig.PlayPeak();
+    give(4096);
+    ASSERT_LT(rig.PlayPeak(), 0.5F * loud);
+
+    ASSERT_TRUE(rig.actions.Undo());
+    EXPECT_FLOAT_EQ(rig.PlayPeak(), loud);
+}
+
 TEST(Audition, PlaysTheClampedRangeAndKeepsTheLevelInRange) {
     SamplerRig rig;
     auto& audition = rig.actions.audition;

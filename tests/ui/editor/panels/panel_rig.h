@@ -61,6 +61,17 @@ public:
         throw std::runtime_error("no such control");
     }
 
+    /// The first view of the frame of this class.
+    template <typename View>
+    View& FindView() {
+        for (std::uint32_t i = 0; i < frame.Frame().getNbViews(); ++i) {
+            if (auto* view = dynamic_cast<View*>(frame.Frame().getView(i))) {
+                return *view;
+            }
+        }
+        throw std::runtime_error("no such view");
+    }
+
     static VSTGUI::CPoint Centre(const VSTGUI::CView& view) {
         return view.getViewSize().getCenter();
     }

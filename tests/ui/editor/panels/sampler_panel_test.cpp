@@ -69,6 +69,20 @@ TEST(SamplerPanel, PadsSelectAndDraggingOverTheMuteChipsMutesThem) {
     EXPECT_EQ(rig.Find<Chip>(Tag::PadMute, 2).getValue(), 1.0F);
 }
 
+TEST(SamplerPanel, ARecordPadRecordsWhileItIsHeldOnceTheInputIsOn) {
+    PanelRig rig;
+    auto& pad = rig.Find<PadButton>(Tag::RecordPad, 2);
+    EXPECT_FALSE(rig.frame.Press(PanelRig::Centre(pad)));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
+
+    rig.frame.Click(PanelRig::Centre(rig.Find<vst3::winui::InputToggle>(Tag::RecordInputMode)));
+    EXPECT_EQ(rig.document.preset.rec_input_mode, 1);
+    EXPECT_TRUE(rig.frame.Press(PanelRig::Centre(pad)));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0b100U);
+    rig.frame.Release(PanelRig::Centre(pad));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
+}
+
 TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
     PanelRig rig;
     GiveSample(rig, 0, 100);
@@ -79,12 +93,17 @@ TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
     rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::CopySlot)));
     ASSERT_TRUE(rig.modes.CopySlotSource());
 
+    rig.status.Show("COPY SLOT", "pick a target", rig.feedback.nowMs);
+
     rig.Rebuild();
     EXPECT_EQ(rig.Find<Chip>(Tag::CopySlot).getValue(), 1.0F);
+    EXPECT_TRUE(rig.Find<PadButton>(Tag::SlotPad, 2).IsDimmed()) << "the first half of the blink";
+    EXPECT_EQ(rig.FindView<vst3::winui::LastChangedLabel>().Value(), "pick a target");
     EXPECT_TRUE(rig.Find<vst3::winui::TopBarChip>(Tag::MidiFollow).IsActive());
     rig.frame.Click(PanelRig::Centre(rig.Find<PadButton>(Tag::SlotPad, 5)));
     EXPECT_EQ(rig.document.preset.slots[5].sample_length_smpl, 100);
     EXPECT_EQ(rig.Find<Chip>(Tag::CopySlot).getValue(), 0.0F);
+    EXPECT_FALSE(rig.Find<PadButton>(Tag::SlotPad, 2).IsDimmed());
 }
 
 TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
@@ -104,6 +123,23 @@ TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
         EXPECT_FALSE(rig.dialogs.waveform->IsOpen());
         EXPECT_FALSE(field.isVisible());
     }
+}
+
+TEST(SamplerPanel, ClosingTheWaveformEditorFromOutsideEndsItsPreview) {
+    PanelRig rig;
+    GiveSample(rig, 0, 1000);
+    rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::EditSample)));
+    rig.dialogs.waveform->onPlay(true);
+    ASSERT_TRUE(rig.actions.sampler.audition.Playing());
+
+    rig.dialogs.waveform->Close();  // As Escape does.
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_FALSE(rig.actions.sampler.audition.Playing());
+
+    // The load-sample browser's preview plays with the waveform editor closed.
+    rig.actions.sampler.audition.Start();
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_TRUE(rig.actions.sampler.audition.Playing());
 }
 
 /// Pictures to look at, into the folder that KUV_PICTURES names.
