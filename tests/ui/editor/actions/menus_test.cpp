@@ -97,5 +97,40 @@ TEST(Menus, TheTopBarMenuMarksTheNearestScaleAndPicksAThemeFromItsOwnList) {
     EXPECT_EQ(menus.TakeZoomRequest(), 2.0);
 }
 
+TEST(Menus, TheSequencerMenusMarkTheStoredValueAndStoreTheChosenOne) {
+    LibraryRig rig;
+    Menus& menus = rig.library.menus;
+    rig.document.ResetSequencerDocument();
+    rig.document.sequencer.sceneLaunchResolution = 2;
+    menus.OpenLaunchQuantize({});
+    const auto launch = menus.TakeRequest();
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(Texts(*launch), "1/16|1/8|1/4|1 bar");
+    EXPECT_TRUE(launch->rows[0].selected) << "a value that is not offered shows as 1/16";
+    menus.Choose(3);
+    EXPECT_EQ(rig.document.sequencer.sceneLaunchResolution, 1);
+
+    menus.OpenStepLength({});
+    const auto lengths = menus.TakeRequest();
+    ASSERT_TRUE(lengths);
+    EXPECT_EQ(lengths->rows.size(), 18U);
+    EXPECT_EQ(lengths->rows[14].text, "1/8T");
+    menus.Choose(14);
+    EXPECT_EQ(rig.actions.sequencer.editor.CurrentPattern()->resolution, 208);
+
+    menus.OpenDirection({});
+    EXPECT_EQ(menus.TakeRequest()->rows[5].text, "⚂   Smart random");
+    menus.Choose(5);
+    EXPECT_EQ(rig.actions.sequencer.editor.CurrentPattern()->direction, Direction::SmartRandom);
+
+    menus.OpenLaneTarget(Lane::CcB, {});
+    menus.Choose(4);
+    EXPECT_EQ(rig.actions.sequencer.editor.SelectedTrack()->controlBTarget,
+              ControlTarget::LoopMode);
+    menus.Choose(1);
+    EXPECT_EQ(rig.actions.sequencer.editor.SelectedTrack()->controlBTarget, ControlTarget::LoopMode)
+        << "a choice is taken once";
+}
+
 }  // namespace
 }  // namespace kuv::vst3
