@@ -184,7 +184,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
 
 // The document provider.
 
-std::unique_lock<std::timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
+std::unique_lock<std::recursive_timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
     return std::unique_lock{documentGuard_};
 }
 
@@ -292,6 +292,8 @@ void KuvSampleEditorViewWin::BuildUi() {
     if (!frame) {
         return;
     }
+    // Controls take some of their colours when they are made.
+    InstallPalette();
     BuildTarget target{*frame, *this};
     const UiLook look{.backgroundBitmap = nullptr, .installPalette = [this] { InstallPalette(); }};
     ui_ = EditorUi::Build(target, Context(), actions_, look);
@@ -378,6 +380,12 @@ void KuvSampleEditorViewWin::Close(DialogId dialog) {
 // The timer.
 
 void KuvSampleEditorViewWin::OnUiTimer() {
+    RunTickSteps();
+    // Outside the steps, since a selector may run a loop of its own in which the timer fires.
+    RunPendingFileRequest();
+}
+
+void KuvSampleEditorViewWin::RunTickSteps() {
     auto guard = GuardDocuments();
     for (const TickStep step : kTickSteps) {
         switch (step) {
@@ -411,7 +419,6 @@ void KuvSampleEditorViewWin::OnUiTimer() {
             ui_->Tick(step);
         }
     }
-    RunPendingFileRequest();
 }
 
 void KuvSampleEditorViewWin::FollowEngineState() {

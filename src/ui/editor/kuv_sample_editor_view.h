@@ -103,9 +103,10 @@ private:
     static std::int32_t ExportEditorDocument(void* editor);
     static std::int32_t CopyExportedDocument(void* editor, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
-    [[nodiscard]] std::unique_lock<std::timed_mutex> GuardDocuments();
+    [[nodiscard]] std::unique_lock<std::recursive_timed_mutex> GuardDocuments();
 
     void OnUiTimer();
+    void RunTickSteps();
     void BuildUi();
     void DestroyUi();
     void Rebuild();
@@ -142,7 +143,9 @@ private:
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> uiTimer_;
 
     std::thread::id uiThread_ = std::this_thread::get_id();
-    std::timed_mutex documentGuard_;
+    /// Held by this thread while it changes the documents; the provider on another thread waits
+    /// for it. Recursive, because committing a text field reports to the editor from within.
+    std::recursive_timed_mutex documentGuard_;
     std::string exportBuffer_;
 };
 
