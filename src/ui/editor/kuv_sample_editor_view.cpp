@@ -7,6 +7,7 @@
 
 #include <vstgui/lib/cfileselector.h>
 #include <vstgui/lib/cframe.h>
+#include <vstgui/lib/platform/platformfactory.h>
 
 #include "document/utf8.h"
 #include "engine/audio_engine.h"
@@ -17,7 +18,6 @@
 #include "ui/editor/dialog_states.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/text_fields.h"
-#include "ui/theme/theme_files.h"
 
 namespace kuv::vst3 {
 
@@ -55,8 +55,7 @@ KuvSampleEditorViewWin::KuvSampleEditorViewWin(Vst::EditController* owner, Audio
       document_{engine_, [this] { return NowMs(); }},
       modes_{*this},
       actions_{ActionContext{engine_, document_, *this, modes_, status_}},
-      keys_{*this, KeyTargets{}},
-      palette_{winui::ResolveThemePalette(theme_)} {
+      keys_{*this, MakeKeyTargets()} {
     ResetUiMaxWidthPreference();
     double zoom = scale_.zoom;
     if (engine && engine->EditorWidth > 0 && engine->EditorHeight > 0) {
@@ -83,8 +82,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     auto guard = GuardDocuments();
     uiThread_ = std::this_thread::get_id();
     InitResourcePaths();
-    theme_ = winui::LoadActiveTheme();
-    palette_ = winui::ResolveThemePalette(theme_);
+    actions_.library.themes.ReloadActiveTheme(true);
     InstallPalette();
     scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
 
@@ -99,7 +97,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
         frame->setZoom(scale_.Factor());
     }
 
-    document_.ApplyEngineState();
+    FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     RegisterWithEngine();
     BuildUi();
@@ -169,7 +167,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
     if (ProviderIsOwn()) {
         // A state restored since the last tick is newer than these documents.
         if (!document_.EngineStateChanged()) {
-            const std::string text = document_.BuildDocumentJson(theme_.libraryId);
+            const std::string text = document_.BuildDocumentJson(ThemeId());
             engine_.Call<&EngineHooks::setStateBlob>(
                 reinterpret_cast<const std::uint8_t*>(text.data()),
                 static_cast<std::uint32_t>(text.size()));
@@ -201,7 +199,7 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
         editor.exportBuffer_.clear();
         return 0;
     }
-    editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.theme_.libraryId);
+    editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.ThemeId());
     return static_cast<std::int32_t>(std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
 }
 
@@ -285,7 +283,27 @@ ActionContext KuvSampleEditorViewWin::Context() {
 }
 
 void KuvSampleEditorViewWin::InstallPalette() const {
-    winui::ActivePalette = palette_;
+    winui::ActivePalette = actions_.library.themes.Palette();
+}
+
+const std::string& KuvSampleEditorViewWin::ThemeId() const {
+    return actions_.library.themes.Current().libraryId;
+}
+
+void KuvSampleEditorViewWin::FollowPresetTheme(const std::string& themeId) {
+    if (!themeId.empty()) {
+        actions_.library.themes.FollowPresetTheme(themeId);
+    }
+}
+
+VSTGUI::SharedPointer<VSTGUI::CBitmap> KuvSampleEditorViewWin::LoadThemeBackgroundBitmap() const {
+    const std::optional<ByteSpan> picture = actions_.library.themes.PictureToDecode();
+    if (!picture || picture->empty()) {
+        return nullptr;
+    }
+    auto decoded = VSTGUI::getPlatformFactory().createBitmapFromMemory(
+        picture->data(), static_cast<uint32_t>(picture->size()));
+    return decoded ? VSTGUI::makeOwned<VSTGUI::CBitmap>(decoded) : nullptr;
 }
 
 void KuvSampleEditorViewWin::BuildUi() {
@@ -295,7 +313,8 @@ void KuvSampleEditorViewWin::BuildUi() {
     // Controls take some of their colours when they are made.
     InstallPalette();
     BuildTarget target{*frame, *this};
-    const UiLook look{.backgroundBitmap = nullptr, .installPalette = [this] { InstallPalette(); }};
+    const UiLook look{.backgroundBitmap = LoadThemeBackgroundBitmap(),
+                      .installPalette = [this] { InstallPalette(); }};
     ui_ = EditorUi::Build(target, Context(), actions_, look);
     questions_.Attach(&ui_->Dialogs());
 }
@@ -345,6 +364,51 @@ void KuvSampleEditorViewWin::onKeyboardEvent(VSTGUI::KeyboardEvent& event,
     if (keyFrame && ui_) {
         auto guard = GuardDocuments();
         keys_.Handle(event, *keyFrame, ui_->Dialogs());
+    }
+}
+
+KeyTargets KuvSampleEditorViewWin::MakeKeyTargets() {
+    LibraryActions& library = actions_.library;
+    return {
+        .closeDialog = [this](DialogId dialog) { CloseWithItsActivity(dialog); },
+        .saveCurrentPreset = [&library] { library.presets.Save(); },
+        .applySceneEdit =
+            [this] {
+                const VSTGUI::CTextEdit* field = ui_ ? ui_->Dialogs().sceneNameField : nullptr;
+                const std::string typed = field ? field->getText().getString() : std::string{};
+                Close(DialogId::SceneEditor);
+                actions_.sequencer.ApplySceneEdit(typed);
+            },
+        .leaveMidiLearn =
+            [&library] {
+                if (!library.midiLearn.Active()) {
+                    return false;
+                }
+                library.midiLearn.Exit();
+                return true;
+            },
+        .moveInSampleBrowser =
+            [&library](int direction) { return library.samples.HandleKey(direction); },
+        .moveInPresetBrowser =
+            [&library](int direction) { return library.presets.HandleKey(direction); },
+    };
+}
+
+void KuvSampleEditorViewWin::CloseWithItsActivity(DialogId dialog) {
+    switch (dialog) {
+        case DialogId::LoadSample:
+            Close(dialog);
+            actions_.library.samples.OnClosed();
+            break;
+        case DialogId::Waveform:
+            actions_.sampler.samples.CloseWaveform();
+            break;
+        case DialogId::PresetBrowser:
+            actions_.library.presets.Close();
+            break;
+        default:
+            Close(dialog);
+            break;
     }
 }
 
@@ -425,7 +489,7 @@ void KuvSampleEditorViewWin::FollowEngineState() {
     if (!document_.EngineStateChanged()) {
         return;
     }
-    document_.ApplyEngineState();
+    FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     RefreshAll();
     document_.ResetUndoHistory();

@@ -20,7 +20,6 @@
 #include "ui/editor/model/engine_link.h"
 #include "ui/editor/model/status_line.h"
 #include "ui/editor/model/window_scale.h"
-#include "ui/theme/palette.h"
 
 namespace kuv {
 struct AudioEngine;
@@ -111,14 +110,23 @@ private:
     void DestroyUi();
     void Rebuild();
     void FollowEngineState();
+    /// A preset that names a theme of the library shows it.
+    void FollowPresetTheme(const std::string& themeId);
     void RunPendingFileRequest();
     void InstallPalette() const;
+    /// The theme's picture, decoded; null without one or when it does not decode.
+    [[nodiscard]] VSTGUI::SharedPointer<VSTGUI::CBitmap> LoadThemeBackgroundBitmap() const;
+    [[nodiscard]] const std::string& ThemeId() const;
     /// Ends text entry, a held note, a preview and a recording, as closing or rebuilding must.
     void EndUserActivity();
 
     [[nodiscard]] bool ProviderIsOwn() const;
     void RegisterWithEngine();
     void UnregisterFromEngine();
+
+    /// Escape's way of closing: the dialog and what goes with it, in the part that owns it.
+    void CloseWithItsActivity(DialogId dialog);
+    [[nodiscard]] KeyTargets MakeKeyTargets();
 
     void ResizeToZoom(double designWidth, double designHeight);
     [[nodiscard]] double DesignHeightNow() const { return document_.DesignHeight(); }
@@ -131,8 +139,6 @@ private:
     EditorActions actions_;
     ModalQuestions questions_;
     EditorKeys keys_;
-    winui::Theme theme_ = winui::MakeDefaultTheme();
-    winui::ThemePalette palette_;
 
     WindowScale scale_;
     bool firstTickDone_ = false;
