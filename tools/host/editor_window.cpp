@@ -14,6 +14,11 @@
 #include <pluginterfaces/base/funknownimpl.h>
 #include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
 #include <poll.h>
+#elif defined(_WIN32)
+#include <windows.h>
+
+#include <pluginterfaces/base/funknownimpl.h>
+#include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
 #endif
 
 namespace kuv::host {

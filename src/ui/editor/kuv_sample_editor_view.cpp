@@ -11,7 +11,6 @@
 
 #include "document/utf8.h"
 #include "engine/audio_engine.h"
-#include "storage/midi_mappings.h"
 #include "storage/storage_paths.h"
 #include "ui/controls/colors.h"
 #include "ui/controls/steady_clock.h"
@@ -103,7 +102,6 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     BuildUi();
     frame->registerKeyboardHook(this);
     RefreshAll();
-    ApplyMidiMappings(&engine_.Hooks());
 
     document_.ResetUndoHistory();
     document_.SendChangedSlotParams(true);
