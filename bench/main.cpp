@@ -20,6 +20,8 @@ constexpr std::array kFigures = {
            0.1},
     Figure{"setState with six 30-second samples", "State/Set", "State/ParseText", 2.5},
     Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5, true},
+    Figure{"  so far: the editor's document writing its text", "Editor/DocumentText",
+           "State/DumpText", 2.5},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
     // Also without a redraw, which that benchmark is to check.
     Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",
