@@ -6,7 +6,7 @@
 
 #include "host/player.h"
 #include "state_document.h"
-#include "support/host/built_bundle.h"
+#include "support/host/plugin_rig.h"
 #include "ui/editor/model/editor_document.h"
 
 // Restoring the host's state with six samples of 30 seconds, against nlohmann/json reading and
@@ -14,11 +14,6 @@
 
 namespace kuv::bench {
 namespace {
-
-const std::string& HeavyText() {
-    static const std::string text = DocumentText(HeavyPreset());
-    return text;
-}
 
 /// Each slot answers its own channel, and all of them sound.
 bool EverySlotSounds(host::PluginInstance& instance) {
@@ -37,7 +32,8 @@ bool EverySlotSounds(host::PluginInstance& instance) {
 }
 
 void SetHeavyState(benchmark::State& state) {
-    host::PluginInstance instance{test::BuiltBundle()};
+    test::PluginRig rig;
+    host::PluginInstance& instance = rig.instance;
     instance.LoadDocument(HeavyText());
     const std::string chunk = instance.GetState();
     for (auto _ : state) {
