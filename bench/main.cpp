@@ -20,8 +20,6 @@ constexpr std::array kFigures = {
            0.1},
     Figure{"setState with six 30-second samples", "State/Set", "State/ParseText", 2.5},
     Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5},
-    Figure{"  the editor's document writing the text, alone", "Editor/DocumentText",
-           "State/DumpText", 2.5},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
     // No work that grows with the samples, within the noise of a run.
     Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",

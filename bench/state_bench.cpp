@@ -7,7 +7,6 @@
 #include "host/player.h"
 #include "state_document.h"
 #include "support/host/plugin_rig.h"
-#include "ui/editor/model/editor_document.h"
 
 // Restoring the host's state with six samples of 30 seconds, against nlohmann/json reading and
 // writing the same text.
@@ -68,23 +67,6 @@ void DumpHeavyText(benchmark::State& state) {
     }
 }
 BENCHMARK(DumpHeavyText)->Name("State/DumpText")->Unit(benchmark::kMillisecond);
-
-/// What getState with the editor open will mostly be: the editor writing its document. The
-/// figure for the whole of it waits for the editor's view, which hands the text over.
-void WriteEditorText(benchmark::State& state) {
-    vst3::EngineLink noEngine;
-    vst3::EditorDocument document{noEngine, [] { return 0.0; }};
-    document.preset = HeavyPreset();
-    document.ResetSequencerDocument();
-    std::size_t size = 0;
-    for (auto _ : state) {
-        size = document.BuildDocumentJson("").size();
-    }
-    if (size < HeavyText().size() / 2) {
-        state.SkipWithError("the text was not written");
-    }
-}
-BENCHMARK(WriteEditorText)->Name("Editor/DocumentText")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kuv::bench
