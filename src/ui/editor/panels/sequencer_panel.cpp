@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/controls/colors.h"
+#include "ui/editor/text_fields.h"
 
 namespace kuv::vst3 {
 namespace {
@@ -213,20 +214,17 @@ void SequencerPanel::OpenSceneEditor(int scene) {
     sceneEditor_->SetPickedPattern(0);
     sceneEditor_->SetAccentColour(TrackAccentColor());
     sceneEditor_->Open(scene);
-    // The name is typed into a field of the toolkit's own, laid over the dialog's name box.
-    sceneNameField_->setViewSize(sceneEditor_->Layout().nameBox);
-    sceneNameField_->setMouseableArea(sceneEditor_->Layout().nameBox);
-    sceneNameField_->setAlphaValue(1.0F);
-    sceneNameField_->setVisible(true);
-    sceneNameField_->invalid();
-    if (auto* frame = sceneNameField_->getFrame()) {
-        frame->setFocusView(sceneNameField_);
-    }
+    PlaceTextField(*sceneNameField_, sceneEditor_->Layout().nameBox);
+    sceneNameField_->takeFocus();
 }
 
 void SequencerPanel::ApplySceneEdit() {
-    const std::string typed =
-        sceneNameField_ != nullptr ? sceneNameField_->getText().getString() : std::string{};
+    std::string typed;
+    if (sceneNameField_ != nullptr) {
+        // Hiding the field ends the typing, and the field then holds what was typed.
+        HideTextField(*sceneNameField_);
+        typed = sceneNameField_->getText().getString();
+    }
     actions_.sequencer.ApplySceneEdit(typed);
     context_.feedback.Close(DialogId::SceneEditor);
 }

@@ -8,6 +8,7 @@
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
 #include "ui/controls/colors.h"
+#include "ui/editor/text_fields.h"
 
 namespace kuv::test {
 namespace {
@@ -35,6 +36,10 @@ struct PanelRig {
         panel.Build(target);
         dialogs.chordMemory =
             &frame.Add<vst3::winui::ChordMemoryPanel>(VSTGUI::CRect{0, 0, 1024, 754}, 0.8);
+        dialogs.sceneEditor =
+            &frame.Add<vst3::winui::SceneEditorDialog>(VSTGUI::CRect{0, 0, 1024, 754});
+        dialogs.sceneNameField = vst3::MakeTextField(vst3::TextFieldKind::SceneName, listener);
+        frame.Frame().addView(dialogs.sceneNameField);
         panel.Wire(dialogs);
         listener.panel = &panel;
         panel.Refresh(vst3::PanelId::Sequencer);
@@ -245,6 +250,24 @@ TEST(SequencerPanel, AnArmedCopyBlinksWithItsPadsUntilAPadTakesIt) {
     EXPECT_EQ(views.patternSwapChip->getValue(), 0.0F);
     EXPECT_FALSE(views.patternPads[4]->IsDimmed());
     EXPECT_EQ(views.patternPads[4]->getValue(), 1.0F);
+}
+
+TEST(SequencerPanel, ADoublePressOnAScenePadEditsItsNameAndPatterns) {
+    PanelRig rig;
+    const auto* pad = rig.views().scenePads[3];
+    rig.Click(pad);
+    rig.feedback.nowMs += 200.0;
+    rig.Click(pad);
+    ASSERT_TRUE(rig.dialogs.sceneEditor->IsOpen());
+    EXPECT_TRUE(rig.frame.Type("  Verse  "));
+    const auto layout = rig.dialogs.sceneEditor->Layout();
+    rig.ClickAt(layout.patternButtons[1].getCenter());
+    rig.ClickAt(layout.okButton.getCenter());
+    const auto& scene = rig.document.sequencer.chordPresets[3];
+    EXPECT_EQ(scene.name, "Verse");
+    EXPECT_EQ(scene.patterns[5], 2);
+    EXPECT_EQ(pad->Text(), "Verse");
+    EXPECT_EQ(rig.actions.sequencer.editor.TrackPatternIndex(0), 1) << "the scene plays";
 }
 
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
