@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ui/controls/colors.h"
-#include "ui/editor/text_fields.h"
 
 namespace kuv::vst3 {
 namespace {
@@ -214,15 +213,25 @@ void SequencerPanel::OpenSceneEditor(int scene) {
     sceneEditor_->SetPickedPattern(0);
     sceneEditor_->SetAccentColour(TrackAccentColor());
     sceneEditor_->Open(scene);
-    PlaceTextField(*sceneNameField_, sceneEditor_->Layout().nameBox);
+    // The name is typed into a field of the toolkit's own, laid over the dialog's name box.
+    const auto box = sceneEditor_->Layout().nameBox;
+    sceneNameField_->setViewSize(box);
+    sceneNameField_->setMouseableArea(box);
+    sceneNameField_->setMouseEnabled(true);
+    sceneNameField_->setVisible(true);
+    sceneNameField_->invalid();
     sceneNameField_->takeFocus();
 }
 
 void SequencerPanel::ApplySceneEdit() {
     std::string typed;
     if (sceneNameField_ != nullptr) {
-        // Hiding the field ends the typing, and the field then holds what was typed.
-        HideTextField(*sceneNameField_);
+        // Taking the focus away ends the typing; the field then holds what was typed.
+        if (auto* frame = sceneNameField_->getFrame();
+            frame != nullptr && frame->getFocusView() == sceneNameField_) {
+            frame->setFocusView(nullptr);
+        }
+        sceneNameField_->looseFocus();
         typed = sceneNameField_->getText().getString();
     }
     actions_.sequencer.ApplySceneEdit(typed);
