@@ -24,6 +24,15 @@ std::optional<std::pair<Tag, int>> RowOf(int tag) {
     return std::nullopt;
 }
 
+/// Where a menu opens from: the chip that opens it.
+DesignRect AnchorOf(const VSTGUI::CView* view) {
+    if (view == nullptr) {
+        return {};
+    }
+    const auto& rect = view->getViewSize();
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 }  // namespace
 
 void SequencerPanel::Build(BuildTarget& target) {
@@ -114,10 +123,15 @@ bool SequencerPanel::HandleRow(int tag) {
     auto& sequencer = actions_.sequencer;
     const auto [first, index] = *row;
     switch (first) {
-        case Tag::LaneSelector:
-            // Pressing the shown control lane again asks for its target, which the menus offer.
-            (void)sequencer.editor.SelectLane(kLaneSelectorLanes[static_cast<std::size_t>(index)]);
+        case Tag::LaneSelector: {
+            // Pressing the shown control lane again asks for its target.
+            const Lane lane = kLaneSelectorLanes[static_cast<std::size_t>(index)];
+            if (sequencer.editor.SelectLane(lane)) {
+                actions_.library.menus.OpenLaneTarget(
+                    lane, AnchorOf(views_.laneSelectors[static_cast<std::size_t>(index)]));
+            }
             break;
+        }
         case Tag::StepPage:
             sequencer.editor.SelectStepPage(index);
             break;
@@ -189,7 +203,16 @@ bool SequencerPanel::HandleButton(Tag tag, bool on) {
         case Tag::RotateRight:
             editor.RotatePattern(false);
             break;
-        default:  // The launch grid, step length and direction menus are the menus' own.
+        case Tag::LaunchQuantize:
+            actions_.library.menus.OpenLaunchQuantize(AnchorOf(views_.launchQuantizeChip));
+            break;
+        case Tag::StepLength:
+            actions_.library.menus.OpenStepLength(AnchorOf(views_.stepLengthChip));
+            break;
+        case Tag::Direction:
+            actions_.library.menus.OpenDirection(AnchorOf(views_.directionChip));
+            break;
+        default:
             break;
     }
     return true;

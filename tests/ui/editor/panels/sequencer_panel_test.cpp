@@ -270,6 +270,32 @@ TEST(SequencerPanel, ADoublePressOnAScenePadEditsItsNameAndPatterns) {
     EXPECT_EQ(rig.actions.sequencer.editor.TrackPatternIndex(0), 1) << "the scene plays";
 }
 
+TEST(SequencerPanel, TheMenuChipsOpenTheirMenusAndTheChoicesShow) {
+    PanelRig rig;
+    auto& menus = rig.actions.library.menus;
+    const auto& views = rig.views();
+    rig.Click(views.directionChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::Direction);
+    menus.Choose(1);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(views.directionChip->Text(), "\u21FD");
+
+    rig.Click(views.stepLengthChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::StepLength);
+    rig.Click(views.launchQuantizeChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaunchQuantize);
+
+    rig.Click(views.laneSelectors[5]);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaunchQuantize) << "the first press shows the lane";
+    rig.feedback.nowMs += 1000.0;
+    rig.Click(views.laneSelectors[5]);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaneTarget);
+    menus.Choose(9);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(views.laneSelectors[5]->SubText(), "PAN");
+    EXPECT_EQ(views.laneSelectors[5]->getValue(), 1.0F);
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
