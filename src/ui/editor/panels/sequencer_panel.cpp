@@ -101,14 +101,6 @@ bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
         }
         return true;
     }
-    // The top bar's two sequencer switches.
-    if (tag == TagNumber(Tag::Sequencer) || tag == TagNumber(Tag::StepRecord)) {
-        if (value > 0.5F) {
-            tag == TagNumber(Tag::Sequencer) ? actions_.sequencer.ToggleSequencer()
-                                             : actions_.sequencer.recorder.ToggleStepRecord();
-        }
-        return true;
-    }
     if (tag < TagNumber(Tag::Resync) || tag > TagNumber(Tag::ChordMemory)) {
         return tag == TagNumber(Tag::SceneNameField);
     }

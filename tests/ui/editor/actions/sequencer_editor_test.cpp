@@ -157,5 +157,16 @@ TEST(SequencerEditor, TheSceneEditorStoresATrimmedNameAndThePickedPattern) {
     EXPECT_EQ(rig.document.sequencer.chordPresets[2].name, umlauts.substr(0, 30));
 }
 
+TEST(SequencerEditor, TheSwitchesOfTheTopBarNameTheirNewState) {
+    EditorRig rig;
+    rig.actions.recorder.ToggleStepRecord();
+    EXPECT_TRUE(rig.actions.recorder.Armed());
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"STEP REC", "ON"}));
+    rig.actions.ToggleSequencer();
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
+    EXPECT_FALSE(rig.engine.engine->Sequencer.UseSequencer());
+}
+
 }  // namespace
 }  // namespace kuv::test

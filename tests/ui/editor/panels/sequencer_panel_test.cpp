@@ -211,25 +211,6 @@ TEST(SequencerPanel, TheChordMemoryOpensOnTheTracksChord) {
     EXPECT_EQ(rig.views().chordMemoryChip->getValue(), 1.0F);
 }
 
-TEST(SequencerPanel, TheTopBarsSwitchesTurnTheSequencerAndStepRecordingOnAndOff) {
-    PanelRig rig;
-    VSTGUI::CFrame& frame = rig.frame.Frame();
-    const auto press = [&](Tag tag) {
-        auto& chip =
-            rig.frame.Add<vst3::winui::Chip>(VSTGUI::CRect{0, 0, 10, 10}, &rig.listener,
-                                             TagNumber(tag), "", vst3::winui::ChipStyle{}, false);
-        chip.setValue(1.0F);
-        rig.listener.valueChanged(&chip);
-        frame.removeView(&chip);
-    };
-    press(Tag::StepRecord);
-    EXPECT_TRUE(rig.actions.sequencer.recorder.Armed());
-    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"STEP REC", "ON"}));
-    press(Tag::Sequencer);
-    EXPECT_FALSE(rig.document.useSequencer);
-    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
-}
-
 TEST(SequencerPanel, AnArmedCopyBlinksWithItsPadsUntilAPadTakesIt) {
     PanelRig rig;
     const auto& views = rig.views();
