@@ -31,9 +31,11 @@ bool StateNames(const host::PluginInstance& instance, const std::string& name) {
 class EditorWindowTest : public testing::Test {
 protected:
     void SetUp() override {
+#if !defined(_WIN32)
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
+#endif
     }
 
     PluginRig rig;
@@ -77,6 +79,16 @@ TEST_F(EditorWindowTest, OpensTicksAndClosesAgainAndAgainWhileTheAudioRuns) {
         window.Run(kFewTicks);
         window.Close();
     }
+}
+
+TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    // The first slot pad.
+    window.Click(120, 300);
+    window.Run(kFewTicks);
+    window.Close();
 }
 
 TEST_F(EditorWindowTest, ASecondEditorMayOpenBeforeTheFirstCloses) {
