@@ -1,7 +1,9 @@
 // A host's state chunk, given to a new instance of the built bundle through the processor's
 // setState, which then plays a few blocks with its sequencer running and a note held. The output
-// must stay finite, and the state that it writes must restore another instance to the same state.
+// must stay finite and fall silent when the transport stops, and the state that it writes must
+// restore another instance to the same state.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,13 +24,13 @@ const host::Bundle& SharedBundle() {
     return bundle;
 }
 
-bool AllFinite(const host::BusAudio& audio) {
+/// True when `holds` is true of every sample.
+template <typename Test>
+bool EverySample(const host::BusAudio& audio, Test holds) {
     for (const auto& bus : audio) {
         for (const auto* channel : {&bus.left, &bus.right}) {
-            for (const float sample : *channel) {
-                if (!std::isfinite(sample)) {
-                    return false;
-                }
+            if (!std::ranges::all_of(*channel, holds)) {
+                return false;
             }
         }
     }
@@ -46,7 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host::Player player{instance, 48000.0, fuzz::kBlockFrames};
         player.SetTransport({.playing = true});
         player.NoteOn(0, 60);
-        fuzz::Require(fuzz::AllFinite(player.Render(fuzz::kPlayedFrames)), "the output is finite");
+        fuzz::Require(fuzz::EverySample(player.Render(fuzz::kPlayedFrames),
+                                        [](float sample) { return std::isfinite(sample); }),
+                      "the output is finite");
+        // A stop silences every voice at once, and the sampling input hears nothing.
+        player.SetTransport({.playing = false});
+        player.Render(fuzz::kBlockFrames);
+        fuzz::Require(fuzz::EverySample(player.Render(fuzz::kBlockFrames),
+                                        [](float sample) { return sample == 0.0f; }),
+                      "all is silent after a stop");
     }
     const std::string saved = instance.GetState();
     host::PluginInstance copy{fuzz::SharedBundle()};

@@ -174,6 +174,7 @@ void Menus::Choose(int row) {
             }
             break;
         default:
+            ChooseSequencerRow(kind, row);
             break;
     }
 }

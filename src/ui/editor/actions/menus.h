@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/sequencer/lane.h"
 #include "ui/editor/actions/action_context.h"
 #include "ui/editor/actions/midi_learn.h"
 #include "ui/editor/actions/preset_transfer.h"
@@ -81,6 +82,13 @@ public:
     void OpenTopBar(double zoom);
     /// The settings dialog's theme box, at `anchor`.
     void OpenThemeMenu(const DesignRect& anchor);
+    // The sequencer's menus, each at the button that opens it. Each needs a sequencer document,
+    // the step length and the direction also a current pattern.
+    void OpenLaunchQuantize(const DesignRect& anchor);
+    void OpenStepLength(const DesignRect& anchor);
+    void OpenDirection(const DesignRect& anchor);
+    /// For `Lane::CcA` or `Lane::CcB`.
+    void OpenLaneTarget(Lane lane, const DesignRect& anchor);
 
     /// A row of the open menu, or of its submenu, was picked.
     void Choose(int row);
@@ -117,6 +125,9 @@ private:
     void OpenExportImport();
     void ChooseMain(MainCode code);
     void OpenSettings();
+    void ChooseSequencerRow(MenuKind kind, int row);
+    /// The selected track's colour, or the neutral accent.
+    [[nodiscard]] winui::Rgba TrackAccent();
     [[nodiscard]] std::vector<MenuRow> ThemeRows(const std::vector<winui::Theme>& themes) const;
 
     ActionContext context_;
@@ -131,6 +142,7 @@ private:
     int exportImportRow_ = -1;
     std::vector<winui::Theme> menuThemes_;  ///< As listed when the theme menu opened.
     std::vector<winui::Theme> topBarThemes_;
+    Lane laneTargetMenuLane_ = Lane::CcA;
     std::optional<MenuRequest> request_;
     std::optional<double> zoom_;
 };

@@ -62,9 +62,12 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
     chordMemory_ = dialogs.chordMemory;
     if (sceneEditor_ != nullptr) {
         sceneEditor_->onApply = [this] { ApplySceneEdit(); };
+        sceneEditor_->onClosed = [this] {
+            actions_.sequencer.EndSceneEdit();
+            context_.feedback.Close(DialogId::SceneEditor);
+        };
         sceneEditor_->onPatternPicked = [this](int pattern) {
-            actions_.sequencer.PickScenePattern(pattern);
-            sceneEditor_->SetPickedPattern(pattern);
+            sceneEditor_->SetPickedPattern(actions_.sequencer.PickScenePattern(pattern));
         };
     }
     if (chordMemory_ != nullptr) {
@@ -78,7 +81,7 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
 bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
     const int tag = control.getTag();
     const float value = control.getValue();
-    if (HandleRow(tag, static_cast<int>(std::lround(value)))) {
+    if (HandleRow(tag)) {
         // A latching chip that was already lit has just turned itself off.
         Refresh(PanelId::Sequencer);
         return true;
@@ -89,13 +92,21 @@ bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
         }
         return true;
     }
+    // The top bar's two sequencer switches.
+    if (tag == TagNumber(Tag::Sequencer) || tag == TagNumber(Tag::StepRecord)) {
+        if (value > 0.5F) {
+            tag == TagNumber(Tag::Sequencer) ? actions_.sequencer.ToggleSequencer()
+                                             : actions_.sequencer.recorder.ToggleStepRecord();
+        }
+        return true;
+    }
     if (tag < TagNumber(Tag::Resync) || tag > TagNumber(Tag::ChordMemory)) {
         return tag == TagNumber(Tag::SceneNameField);
     }
     return HandleButton(static_cast<Tag>(tag), value > 0.5F);
 }
 
-bool SequencerPanel::HandleRow(int tag, int /*value*/) {
+bool SequencerPanel::HandleRow(int tag) {
     const auto row = RowOf(tag);
     if (!row) {
         return false;
@@ -216,8 +227,8 @@ void SequencerPanel::OpenSceneEditor(int scene) {
 void SequencerPanel::ApplySceneEdit() {
     const std::string typed =
         sceneNameField_ != nullptr ? sceneNameField_->getText().getString() : std::string{};
-    context_.feedback.Close(DialogId::SceneEditor);
     actions_.sequencer.ApplySceneEdit(typed);
+    context_.feedback.Close(DialogId::SceneEditor);
 }
 
 void SequencerPanel::ToggleChordMemoryPanel() {

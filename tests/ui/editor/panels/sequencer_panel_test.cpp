@@ -206,6 +206,47 @@ TEST(SequencerPanel, TheChordMemoryOpensOnTheTracksChord) {
     EXPECT_EQ(rig.views().chordMemoryChip->getValue(), 1.0F);
 }
 
+TEST(SequencerPanel, TheTopBarsSwitchesTurnTheSequencerAndStepRecordingOnAndOff) {
+    PanelRig rig;
+    VSTGUI::CFrame& frame = rig.frame.Frame();
+    const auto press = [&](Tag tag) {
+        auto& chip =
+            rig.frame.Add<vst3::winui::Chip>(VSTGUI::CRect{0, 0, 10, 10}, &rig.listener,
+                                             TagNumber(tag), "", vst3::winui::ChipStyle{}, false);
+        chip.setValue(1.0F);
+        rig.listener.valueChanged(&chip);
+        frame.removeView(&chip);
+    };
+    press(Tag::StepRecord);
+    EXPECT_TRUE(rig.actions.sequencer.recorder.Armed());
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"STEP REC", "ON"}));
+    press(Tag::Sequencer);
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
+}
+
+TEST(SequencerPanel, AnArmedCopyBlinksWithItsPadsUntilAPadTakesIt) {
+    PanelRig rig;
+    const auto& views = rig.views();
+    rig.Click(views.patternCopyChip);
+    EXPECT_EQ(views.patternCopyChip->getValue(), 1.0F);
+    EXPECT_TRUE(views.patternCopyChip->IsDimmed()) << "the first half second";
+    EXPECT_TRUE(views.patternPads[4]->IsDimmed());
+    EXPECT_FALSE(views.scenePads[4]->IsDimmed());
+    for (int tick = 0; tick < 15; ++tick) {
+        rig.actions.Tick(vst3::TickStep::Blink);
+    }
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_FALSE(views.patternCopyChip->IsDimmed());
+    rig.Click(views.patternSwapChip);  // Arming restarts the blink.
+    EXPECT_EQ(views.patternCopyChip->getValue(), 0.0F);
+    EXPECT_TRUE(views.patternSwapChip->IsDimmed());
+    rig.Click(views.patternPads[4]);
+    EXPECT_EQ(views.patternSwapChip->getValue(), 0.0F);
+    EXPECT_FALSE(views.patternPads[4]->IsDimmed());
+    EXPECT_EQ(views.patternPads[4]->getValue(), 1.0F);
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
