@@ -86,7 +86,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
 
     frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, kDesignWidth, kDesignHeightWithSequencer), this);
-    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame)) {
+    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame, documentGuard_)) {
         frame->forget();
         frame = nullptr;
         return false;
