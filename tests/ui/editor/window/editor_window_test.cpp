@@ -35,6 +35,7 @@ std::string PresetWithASample() {
     SlotPreset& slot = preset.slots[0];
     slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
     slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
+    slot.display_file_name = "Kick";
     return BuildDocumentJson(preset, "", nullptr, std::nullopt, true);
 }
 
@@ -116,7 +117,33 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
         second.Run(kFewTicks);
     }
     second.Close();
-    EXPECT_TRUE(StateNames(rig.instance, "With a sample")) << "nothing was cleared";
+    EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "nothing was cleared";
+}
+
+/// Under the thread sanitizer too.
+using EditorWindowThreads = EditorWindowTest;
+
+TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlot) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the test host sends keys on Linux only";
+#endif
+    constexpr int kClear[] = {596, 209};
+    constexpr int kRounds = 4;
+    rig.instance.LoadDocument(PresetWithASample());
+    BusyHost host{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    for (int round = 0; round < kRounds; ++round) {
+        window.Run(kFewTicks);
+        window.Click(kClear[0], kClear[1]);
+        window.Run(kFewTicks);
+        window.Key("Return");
+        window.Run(kFewTicks);
+    }
+    window.Close();
+    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "the slot was cleared";
 }
 
 TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {
