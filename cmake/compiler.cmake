@@ -52,6 +52,10 @@ if(KUV_SANITIZERS)
         add_compile_options(-fno-sanitize=vptr)
     endif()
 endif()
+if(KUV_FUZZ)
+    # Everything reports its coverage to the fuzzer, which only the fuzz targets link.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Gives `target` our warnings and the sources in FOLDERS and, with their subfolders, in TREES.
 # A file whose name ends in linux.cpp or windows.cpp is built on that platform only.

@@ -1,5 +1,6 @@
 #include "plugin/controller.h"
 
+#include <cstring>
 #include <utility>
 
 #include "document/make_engine_hooks.h"
@@ -11,6 +12,7 @@
 #include "plugin/state_parameters.h"
 #include "plugin/streams.h"
 #include "storage/midi_mappings.h"
+#include "ui/editor/kuv_sample_editor_view.h"
 
 namespace kuv {
 
@@ -65,6 +67,15 @@ tresult PLUGIN_API KuvSampleController::setComponentState(IBStream* state) {
         }
         ShowStateInParameters(*this, ReadWholeStream(*state));
         return kResultOk;
+    });
+}
+
+IPlugView* PLUGIN_API KuvSampleController::createView(FIDString name) {
+    return Shielded(nullptr, [&]() -> IPlugView* {
+        if (!name || std::strcmp(name, Vst::ViewType::kEditor) != 0 || !engine_) {
+            return nullptr;
+        }
+        return new vst3::KuvSampleEditorViewWin(this, engine_.get());
     });
 }
 

@@ -25,6 +25,8 @@ public:
     Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
     /// Shows the processor's chunk in the parameters.
     Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
+    /// A new editor for "editor", once the engine is known; null otherwise.
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
 
     Steinberg::tresult PLUGIN_API getMidiControllerAssignment(
         Steinberg::int32 busIndex, Steinberg::int16 channel,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/decimal_comma_locale.h"
+
 namespace kuv::test {
 namespace {
 
@@ -23,6 +25,26 @@ TEST(CombinedDocument, BothSectionsComeBackAndWritingThemAgainChangesNothing) {
     EXPECT_EQ(readSequencer, sequencer);
     EXPECT_EQ(BuildDocumentJson(readPreset, "dark", &readSequencer, {}, false), text);
     EXPECT_EQ(BuildDocumentJson(preset, "", nullptr, {}, true).find("theme_id"), std::string::npos);
+}
+
+TEST(CombinedDocument, ALocaleWithDecimalCommasChangesNeitherTheTextNorTheDocument) {
+    PresetDocument preset = MakeInitialPreset();
+    preset.master_output_db = -12;
+    preset.slots[1].sample_data = Bytes{4, 5, 6};
+    preset.slots[1].display_file_name = "Snare 0.5";
+    SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    sequencer.swingPercent = 61;
+    const std::string text = BuildDocumentJson(preset, "", &sequencer, {}, true);
+
+    const DecimalCommaLocale locale;
+    EXPECT_EQ(BuildDocumentJson(preset, "", &sequencer, {}, true), text);
+    const CombinedDocument document{text};
+    PresetDocument readPreset;
+    SequencerDocument readSequencer;
+    EXPECT_EQ(document.ReadSamplerSection(readPreset), ReadResult::Ok);
+    EXPECT_EQ(document.ReadSequencerSection(readSequencer), ReadResult::Ok);
+    EXPECT_EQ(readPreset, preset);
+    EXPECT_EQ(readSequencer, sequencer);
 }
 
 TEST(CombinedDocument, ASectionFromANewerVersionSurvivesASaveButABrokenTextIsLeftOut) {

@@ -7,6 +7,7 @@
 #include "document/compile.h"
 #include "document/wav.h"
 #include "storage/midi_mappings.h"
+#include "support/decimal_comma_locale.h"
 #include "support/host/plugin_rig.h"
 
 namespace kuv::test {
@@ -185,6 +186,19 @@ TEST(State, WhatIsMissingOrMalformedKeepsItsValue) {
         rig.instance.SetState(chunk);
         EXPECT_EQ(rig.instance.GetState(), expected) << testing::PrintToString(chunk);
     }
+}
+
+TEST(State, ALocaleWithDecimalCommasChangesNeitherTheChunkNorTheSound) {
+    PluginRig rig;
+    rig.instance.SetState(Chunk(SongText(2), SequencerChunk({}, "1.5", -20), 900, 754));
+    const std::string saved = rig.instance.GetState();
+    const auto audio = PlayHalfABar(rig.instance);
+
+    const DecimalCommaLocale locale;
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_TRUE(copy.GetState() == saved);
+    EXPECT_TRUE(PlayHalfABar(copy) == audio);
 }
 
 TEST(State, ShortReadsAndWritesLoseNothingAndAFullStreamIsReported) {

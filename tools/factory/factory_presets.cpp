@@ -8,9 +8,10 @@ namespace {
 using enum KitPart;
 
 /// A whole-bar chord that rings into the next one.
-const PatternSpec kHeldChord{.hits = "x", .voicing = "0123", .resolution = 1, .lengthPercent = 100};
+const PatternRecipe kHeldChord{
+    .hits = "x", .voicing = "0123", .resolution = 1, .lengthPercent = 100};
 
-PresetSpec NightDrive() {
+PresetRecipe NightDrive() {
     return {
         .name = "Night Drive",
         .masterOutputDb = -5,
@@ -53,7 +54,7 @@ PresetSpec NightDrive() {
     };
 }
 
-PresetSpec BrokenSteps() {
+PresetRecipe BrokenSteps() {
     return {
         .name = "Broken Steps",
         .masterOutputDb = -5,
@@ -95,7 +96,7 @@ PresetSpec BrokenSteps() {
     };
 }
 
-PresetSpec SlowBloom() {
+PresetRecipe SlowBloom() {
     return {
         .name = "Slow Bloom",
         .masterOutputDb = -5,
@@ -149,9 +150,9 @@ PresetSpec SlowBloom() {
 
 }  // namespace
 
-const std::vector<PresetSpec>& FactoryPresetSpecs() {
-    static const std::vector<PresetSpec> specs{NightDrive(), BrokenSteps(), SlowBloom()};
-    return specs;
+const std::vector<PresetRecipe>& FactoryPresetRecipes() {
+    static const std::vector<PresetRecipe> recipes{NightDrive(), BrokenSteps(), SlowBloom()};
+    return recipes;
 }
 
 }  // namespace kuv::factory

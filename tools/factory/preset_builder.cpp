@@ -51,22 +51,22 @@ std::string StableId(std::string_view seed, bool uuid) {
     return id;
 }
 
-void ApplySlotSpec(const SlotSpec& spec, SlotPreset& slot) {
-    slot.root_key = KitSampleOf(spec.part).rootKey;
-    slot.output_level = spec.level;
-    slot.output_pan = spec.pan;
-    slot.env_attack = spec.attack;
-    slot.env_release = spec.release;
-    slot.filter_lpf = spec.lowPass;
-    slot.filter_lpf_reso = spec.lowPassResonance;
-    slot.voice_mode = spec.voiceMode;
-    slot.loop_mode = spec.loop ? LoopMode::Forward : LoopMode::Off;
+void ApplySlotRecipe(const SlotRecipe& recipe, SlotPreset& slot) {
+    slot.root_key = KitSampleOf(recipe.part).rootKey;
+    slot.output_level = recipe.level;
+    slot.output_pan = recipe.pan;
+    slot.env_attack = recipe.attack;
+    slot.env_release = recipe.release;
+    slot.filter_lpf = recipe.lowPass;
+    slot.filter_lpf_reso = recipe.lowPassResonance;
+    slot.voice_mode = recipe.voiceMode;
+    slot.loop_mode = recipe.loop ? LoopMode::Forward : LoopMode::Off;
 }
 
-void FillPattern(const PatternSpec& spec, PatternDoc& pattern) {
-    pattern.resolution = spec.resolution;
-    pattern.direction = spec.direction;
-    const int steps = static_cast<int>(spec.hits.size());
+void FillPattern(const PatternRecipe& recipe, PatternDoc& pattern) {
+    pattern.resolution = recipe.resolution;
+    pattern.direction = recipe.direction;
+    const int steps = static_cast<int>(recipe.hits.size());
     for (LaneDoc& lane : pattern.lanes) {
         lane.lastStep = steps;
     }
@@ -74,23 +74,23 @@ void FillPattern(const PatternSpec& spec, PatternDoc& pattern) {
         return step < static_cast<int>(text.size()) ? text[step] : '.';
     };
     for (int step = 0; step < steps; ++step) {
-        const int velocity = HitVelocity(spec.hits[step]);
+        const int velocity = HitVelocity(recipe.hits[step]);
         pattern[Lane::Gate].stepValues[step] = velocity > 0 ? 1 : 0;
         pattern[Lane::Velocity].stepValues[step] = velocity > 0 ? velocity : 100;
-        pattern[Lane::Length].stepValues[step] = spec.lengthPercent;
-        const char octave = at(spec.octaves, step);
+        pattern[Lane::Length].stepValues[step] = recipe.lengthPercent;
+        const char octave = at(recipe.octaves, step);
         pattern[Lane::Octave].stepValues[step] = octave == '+' ? 1 : octave == '-' ? -1 : 0;
-        const char tie = at(spec.ties, step);
+        const char tie = at(recipe.ties, step);
         pattern[Lane::Tie].stepValues[step] = static_cast<int>(tie == '~'   ? TieMode::Hold
                                                                : tie == '/' ? TieMode::Glide
                                                                             : TieMode::Off);
         std::vector<int> notes;
-        if (!spec.voicing.empty()) {
-            for (const char index : spec.voicing) {
+        if (!recipe.voicing.empty()) {
+            for (const char index : recipe.voicing) {
                 notes.push_back(index - '0');
             }
         } else {
-            const char index = at(spec.notes, step);
+            const char index = at(recipe.notes, step);
             notes.push_back(index >= '0' && index <= '9' ? index - '0' : 0);
         }
         LaneDoc& noteLane = pattern[Lane::Notes];
@@ -105,13 +105,13 @@ fs::path KitSamplePath(const fs::path& factoryRoot, const KitSample& sample) {
     return factoryRoot / fs::path{sample.folder} / (std::string{sample.name} + ".wav");
 }
 
-std::optional<PresetDocument> BuildPreset(const PresetSpec& spec, const fs::path& factoryRoot) {
+std::optional<PresetDocument> BuildPreset(const PresetRecipe& recipe, const fs::path& factoryRoot) {
     PresetDocument preset = MakeInitialPreset();
-    preset.preset_name = spec.name;
-    preset.master_output_db = spec.masterOutputDb;
+    preset.preset_name = recipe.name;
+    preset.master_output_db = recipe.masterOutputDb;
     for (int index = 0; index < kSlotCount; ++index) {
         SlotPreset& slot = preset.slots[index];
-        const KitSample& sample = KitSampleOf(spec.slots[index].part);
+        const KitSample& sample = KitSampleOf(recipe.slots[index].part);
         const auto loaded =
             vst3::ImportSampleFile(slot, KitSamplePath(factoryRoot, sample), WavChannel::Left);
         if (loaded != vst3::SampleLoadResult::Loaded) {
@@ -119,44 +119,44 @@ std::optional<PresetDocument> BuildPreset(const PresetSpec& spec, const fs::path
         }
         // Where this machine keeps the file means nothing where the preset is opened.
         slot.sample_path.clear();
-        slot.sample_id = StableId(std::string{spec.name} + "/" + std::to_string(index), false);
-        ApplySlotSpec(spec.slots[index], slot);
+        slot.sample_id = StableId(std::string{recipe.name} + "/" + std::to_string(index), false);
+        ApplySlotRecipe(recipe.slots[index], slot);
     }
     return preset;
 }
 
-SequencerDocument BuildSequencer(const PresetSpec& spec) {
+SequencerDocument BuildSequencer(const PresetRecipe& recipe) {
     SequencerDocument sequencer = MakeDefaultSequencerDocument(kMaxTracks);
-    sequencer.swingPercent = spec.swingPercent;
+    sequencer.swingPercent = recipe.swingPercent;
     for (int index = 0; index < kMaxTracks; ++index) {
-        const TrackSpec& trackSpec = spec.tracks[index];
+        const TrackRecipe& trackRecipe = recipe.tracks[index];
         TrackDoc& track = sequencer.tracks[index];
-        track.id = StableId(std::string{spec.name} + "/track " + std::to_string(index), true);
-        track.name = trackSpec.name;
-        track.octave = trackSpec.octave;
-        for (std::size_t pattern = 0; pattern < trackSpec.patterns.size(); ++pattern) {
-            FillPattern(trackSpec.patterns[pattern], track.patterns[pattern]);
+        track.id = StableId(std::string{recipe.name} + "/track " + std::to_string(index), true);
+        track.name = trackRecipe.name;
+        track.octave = trackRecipe.octave;
+        for (std::size_t pattern = 0; pattern < trackRecipe.patterns.size(); ++pattern) {
+            FillPattern(trackRecipe.patterns[pattern], track.patterns[pattern]);
         }
         // Melodic tracks read the chord at every step of every pattern, the empty ones too, so
         // that whatever is added to them follows the scenes. The others keep fixed steps, which
         // play note 60, the samples' own pitch.
-        if (trackSpec.melodic) {
+        if (trackRecipe.melodic) {
             for (PatternDoc& pattern : track.patterns) {
                 std::ranges::fill(pattern[Lane::Fix].stepValues, 0);
             }
         }
     }
-    sequencer.chordPresets.resize(std::max(sequencer.chordPresets.size(), spec.scenes.size()));
-    for (std::size_t scene = 0; scene < spec.scenes.size(); ++scene) {
+    sequencer.chordPresets.resize(std::max(sequencer.chordPresets.size(), recipe.scenes.size()));
+    for (std::size_t scene = 0; scene < recipe.scenes.size(); ++scene) {
         ChordPreset& chord = sequencer.chordPresets[scene];
-        chord.name = spec.scenes[scene].name;
-        chord.chord = spec.scenes[scene].chord;
+        chord.name = recipe.scenes[scene].name;
+        chord.chord = recipe.scenes[scene].chord;
         for (int track = 0; track < kMaxTracks; ++track) {
-            chord.patterns[track] = spec.scenes[scene].patterns[track];
+            chord.patterns[track] = recipe.scenes[scene].patterns[track];
         }
     }
     // A new instance plays what the first scene chooses, as if it had just been launched.
-    const SceneSpec& first = spec.scenes.front();
+    const SceneRecipe& first = recipe.scenes.front();
     sequencer.currentSceneIndex = 0;
     sequencer.notesPool = first.chord;
     sequencer.currentTrackPatternIndices.emplace();
@@ -166,12 +166,13 @@ SequencerDocument BuildSequencer(const PresetSpec& spec) {
     return sequencer;
 }
 
-std::optional<std::string> BuildPresetFile(const PresetSpec& spec, const fs::path& factoryRoot) {
-    const auto preset = BuildPreset(spec, factoryRoot);
+std::optional<std::string> BuildPresetFile(const PresetRecipe& recipe,
+                                           const fs::path& factoryRoot) {
+    const auto preset = BuildPreset(recipe, factoryRoot);
     if (!preset) {
         return std::nullopt;
     }
-    const SequencerDocument sequencer = BuildSequencer(spec);
+    const SequencerDocument sequencer = BuildSequencer(recipe);
     return BuildDocumentJson(*preset, "", &sequencer, std::nullopt, true);
 }
 

@@ -19,7 +19,7 @@
 
 namespace kuv::factory {
 
-struct PatternSpec {
+struct PatternRecipe {
     std::string_view hits;
     std::string_view notes = {};
     std::string_view octaves = {};
@@ -31,17 +31,17 @@ struct PatternSpec {
     Direction direction = Direction::Forward;
 };
 
-struct TrackSpec {
+struct TrackRecipe {
     std::string_view name;
     /// Melodic tracks take their notes from the scene's chord; the others play the slot's sample
     /// at its own pitch.
     bool melodic = false;
     int octave = 0;
-    std::vector<PatternSpec> patterns;
+    std::vector<PatternRecipe> patterns;
 };
 
 /// The slot's sample and the settings that differ from a new slot's.
-struct SlotSpec {
+struct SlotRecipe {
     KitPart part;
     int level = 80;
     int pan = 50;
@@ -53,24 +53,24 @@ struct SlotSpec {
     bool loop = false;
 };
 
-struct SceneSpec {
+struct SceneRecipe {
     std::string_view name;
     std::vector<int> chord;
     /// The pattern number, from 1, of each track.
     std::array<int, kMaxTracks> patterns{1, 1, 1, 1, 1, 1};
 };
 
-struct PresetSpec {
+struct PresetRecipe {
     std::string_view name;
     int masterOutputDb = 0;
     int swingPercent = kSwingRange.min;
-    std::array<SlotSpec, kSlotCount> slots;
-    std::array<TrackSpec, kMaxTracks> tracks;
-    std::vector<SceneSpec> scenes;
+    std::array<SlotRecipe, kSlotCount> slots;
+    std::array<TrackRecipe, kMaxTracks> tracks;
+    std::vector<SceneRecipe> scenes;
 };
 
 /// The factory presets.
-[[nodiscard]] const std::vector<PresetSpec>& FactoryPresetSpecs();
+[[nodiscard]] const std::vector<PresetRecipe>& FactoryPresetRecipes();
 
 /// The path of a kit sample's file inside the factory content root.
 [[nodiscard]] std::filesystem::path KitSamplePath(const std::filesystem::path& factoryRoot,
@@ -78,12 +78,12 @@ struct PresetSpec {
 
 /// Each slot gets its sample as a user's load from the factory folder would give it. Empty when a
 /// sample cannot be read.
-[[nodiscard]] std::optional<PresetDocument> BuildPreset(const PresetSpec& spec,
+[[nodiscard]] std::optional<PresetDocument> BuildPreset(const PresetRecipe& recipe,
                                                         const std::filesystem::path& factoryRoot);
-[[nodiscard]] SequencerDocument BuildSequencer(const PresetSpec& spec);
+[[nodiscard]] SequencerDocument BuildSequencer(const PresetRecipe& recipe);
 
 /// The text of the preset's file, as the preset browser saves it.
-[[nodiscard]] std::optional<std::string> BuildPresetFile(const PresetSpec& spec,
+[[nodiscard]] std::optional<std::string> BuildPresetFile(const PresetRecipe& recipe,
                                                          const std::filesystem::path& factoryRoot);
 
 }  // namespace kuv::factory

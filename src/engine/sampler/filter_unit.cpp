@@ -129,7 +129,7 @@ bool FilterUnit::CutoffMoves() const noexcept {
 
 int FilterUnit::PrepareLowPass(const FilterJob& job, int frame) noexcept {
     if (CutoffMoves() && framesUntilUpdate_ == 0) {
-        UpdateCutoff(job.cutoffOffsets ? job.cutoffOffsets[frame] * kOpen : 0.0);
+        UpdateCutoff(job.cutoffOffsets ? job.cutoffOffsets->At(frame) * kOpen : 0.0);
     }
     if (lowPass_.IsComingIn()) {
         for (Biquad& stage : lowPass_.stages) {

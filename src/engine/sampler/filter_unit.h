@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/sampler/cascade.h"
+#include "engine/sampler/lfo_course.h"
 #include "engine/slot_record.h"
 
 namespace kuv {
@@ -30,7 +31,7 @@ struct FilterJob {
     FilterUnit* unit;
     float* samples;
     /// See `LfoChunk::CutoffOffsets`.
-    const double* cutoffOffsets;
+    const LfoCourse* cutoffOffsets;
 };
 
 /// One note's high-pass, drive into a hard clip, and low-pass. Each note takes a new unit.

@@ -7,6 +7,23 @@
 #include "engine/sampler/value_curves.h"
 
 namespace kuv {
+namespace {
+
+/// The same as `LfoCourse::At` and then `SmallPitchFactor`, a stage at a time, so that the
+/// compiler can vectorise each of them.
+void RenderPitchFactors(const LfoCourse course, double* factors, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        factors[frame] = SineOfTurns(course.phase + frame * course.increment) * course.depth;
+    }
+    for (int frame = 0; frame < frames && course.age + frame < course.fadeFrames; ++frame) {
+        factors[frame] *= (course.age + frame) / course.fadeFrames;
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        factors[frame] = SmallPitchFactor(factors[frame]);
+    }
+}
+
+}  // namespace
 
 void Lfo::Configure(const LfoSettings& settings) noexcept {
     if (settings != settings_) {
@@ -19,21 +36,13 @@ void Lfo::Render(LfoChunk& chunk, int frames) noexcept {
     chunk.target.reset();
     if (settings_.depth > 0 && settings_.target != LfoTarget::Loop) {
         chunk.target = settings_.target;
-        double* values = chunk.values.data();
-        const double phase = phase_;
-        const double increment = increment_;
-        const double depth = settings_.depth * kPercent;
-        for (int frame = 0; frame < frames; ++frame) {
-            values[frame] = SineOfTurns(phase + frame * increment) * depth;
-        }
-        const double fadeFrames = LfoFadeFrames(settings_.delay, settings_.sampleRate);
-        for (int frame = 0; frame < frames && age_ + frame < fadeFrames; ++frame) {
-            values[frame] *= (age_ + frame) / fadeFrames;
-        }
+        chunk.course = {.phase = phase_,
+                        .increment = increment_,
+                        .depth = settings_.depth * kPercent,
+                        .age = age_,
+                        .fadeFrames = LfoFadeFrames(settings_.delay, settings_.sampleRate)};
         if (settings_.target == LfoTarget::Pitch) {
-            for (int frame = 0; frame < frames; ++frame) {
-                values[frame] = SmallPitchFactor(values[frame]);
-            }
+            RenderPitchFactors(chunk.course, chunk.pitchFactors.data(), frames);
         }
     }
     Advance(frames);

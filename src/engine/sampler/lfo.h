@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/sampler/chunk.h"
+#include "engine/sampler/lfo_course.h"
 #include "engine/slot_record.h"
 
 namespace kuv {
@@ -18,20 +19,21 @@ struct LfoSettings {
     bool operator==(const LfoSettings&) const = default;
 };
 
-/// What an LFO does in each frame of a chunk.
+/// What an LFO does in a chunk.
 struct LfoChunk {
     /// Nothing when the depth is 0.
     std::optional<LfoTarget> target;
-    Chunk<double> values;
+    LfoCourse course;
+    /// The pitch factor of each frame, worked out only for the pitch.
+    Chunk<double> pitchFactors;
 
     /// Null unless the pitch is modulated.
-    [[nodiscard]] const double* PitchFactors() const noexcept { return For(LfoTarget::Pitch); }
-    /// In whole ranges of the low-pass knob, -1..1. Null unless the low-pass is modulated.
-    [[nodiscard]] const double* CutoffOffsets() const noexcept { return For(LfoTarget::Lpf); }
-
-private:
-    const double* For(LfoTarget wanted) const noexcept {
-        return target == wanted ? values.data() : nullptr;
+    [[nodiscard]] const double* PitchFactors() const noexcept {
+        return target == LfoTarget::Pitch ? pitchFactors.data() : nullptr;
+    }
+    /// In whole ranges of the low-pass knob. Null unless the low-pass is modulated.
+    [[nodiscard]] const LfoCourse* CutoffOffsets() const noexcept {
+        return target == LfoTarget::Lpf ? &course : nullptr;
     }
 };
 

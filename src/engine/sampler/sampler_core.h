@@ -53,6 +53,7 @@ public:
     /// 0..100.
     void SetPreviewLevel(int level) noexcept;
     void SetBypassOutputs(bool on) noexcept { bypassOutputs_ = on; }
+    [[nodiscard]] bool BypassOutputs() const noexcept { return bypassOutputs_; }
     void ResetPitchBend() noexcept { ++pitchBendResets_; }
     /// See `RecordInput::Set`.
     void SetRecordInput(int mode, int level, int monitor) noexcept {

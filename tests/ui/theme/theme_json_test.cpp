@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "document/json.h"
+#include "support/decimal_comma_locale.h"
 #include "ui/theme/palette.h"
 
 namespace kuv::vst3::winui {
@@ -73,6 +74,17 @@ TEST(ThemeJson, ReadsABareObjectWhichHasNoNameOrPicture) {
     EXPECT_EQ(theme.topbarButtonRadius, 14.0);
     EXPECT_EQ(theme.name, "");
     EXPECT_FALSE(theme.image);
+}
+
+TEST(ThemeJson, ALocaleWithDecimalCommasChangesNeitherTheTextNorTheTheme) {
+    Theme theme = MakePicturedTheme();
+    theme.topbarButtonRadius = 2.75;
+    const std::string text = ThemeToJson(theme);
+    const test::DecimalCommaLocale locale;
+    EXPECT_EQ(ThemeToJson(theme), text);
+    EXPECT_THAT(text, HasSubstr(R"("topbar_button_radius": 2.75)"));
+    const auto parsed = ParseThemeJson(text, Theme{}).value();
+    EXPECT_TRUE(ThemesEqual(parsed.theme, theme));
 }
 
 TEST(Palette, SplitsColoursAndClampsPairNumbers) {

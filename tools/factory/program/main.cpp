@@ -41,13 +41,13 @@ bool WriteKit(const fs::path& factoryRoot) {
 }
 
 bool WritePresets(const fs::path& factoryRoot, const fs::path& presetsFolder) {
-    for (const PresetSpec& spec : FactoryPresetSpecs()) {
-        const auto text = BuildPresetFile(spec, factoryRoot);
+    for (const PresetRecipe& recipe : FactoryPresetRecipes()) {
+        const auto text = BuildPresetFile(recipe, factoryRoot);
         if (!text) {
-            std::cerr << "kuv-factory: the samples of " << spec.name << " do not load\n";
+            std::cerr << "kuv-factory: the samples of " << recipe.name << " do not load\n";
             return false;
         }
-        if (!Write(presetsFolder / PathFromUtf8(PresetFileName(spec.name)), *text)) {
+        if (!Write(presetsFolder / PathFromUtf8(PresetFileName(recipe.name)), *text)) {
             return false;
         }
     }

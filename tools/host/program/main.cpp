@@ -1,14 +1,18 @@
 // The test host as a program.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/files.h"
 #include "document/utf8.h"
 #include "document/wav.h"
+#include "host/editor_window.h"
 #include "host/player.h"
 
 namespace kuv::host {
@@ -16,7 +20,12 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kuv-host render BUNDLE PRESET.json OUT.wav [BARS [BPM]]\n"
-    "           plays the preset's sequencer, 4 bars at 120 BPM unless told otherwise\n";
+    "           plays the preset's sequencer, 4 bars at 120 BPM unless told otherwise\n"
+    "       kuv-host show BUNDLE [PRESET.json] [--seconds N] [--script FILE]\n"
+    "           opens the editor in a window until it is closed, for N seconds, or for as\n"
+    "           long as the script runs; a script holds one command a line:\n"
+    "             wait MS | click X Y | shot FILE.png | width PIXELS | scale FACTOR\n"
+    "             close | open\n";
 
 void LoadPreset(PluginInstance& instance, const std::string& path) {
     std::string text;
@@ -52,6 +61,80 @@ void RenderToFile(PluginInstance& instance, const std::string& path, int bars, i
     }
 }
 
+void RunScriptLine(EditorWindow& window, const std::string& line) {
+    std::istringstream words{line};
+    std::string command;
+    if (!(words >> command) || command.starts_with('#')) {
+        return;
+    }
+    if (command == "wait") {
+        int ms = 0;
+        words >> ms;
+        window.Run(std::chrono::milliseconds{ms});
+    } else if (command == "click") {
+        int x = 0;
+        int y = 0;
+        words >> x >> y;
+        window.Click(x, y);
+    } else if (command == "shot") {
+        std::string file;
+        words >> file;
+        window.SaveScreenshot(PathFromUtf8(file));
+    } else if (command == "width") {
+        int width = 0;
+        words >> width;
+        window.DragToWidth(width);
+    } else if (command == "scale") {
+        float factor = 1.0f;
+        words >> factor;
+        window.SetContentScale(factor);
+    } else if (command == "close") {
+        window.Close();
+    } else if (command == "open") {
+        window.Open();
+    } else {
+        throw std::runtime_error("unknown script command: " + command);
+    }
+}
+
+/// Shows the editor, with the audio running as a host's does, until the window or the time is up.
+void ShowEditor(PluginInstance& instance, const std::vector<std::string>& options) {
+    int seconds = 0;
+    std::string script;
+    for (std::size_t index = 0; index + 1 < options.size(); index += 2) {
+        if (options[index] == "--seconds") {
+            seconds = std::stoi(options[index + 1]);
+        } else if (options[index] == "--script") {
+            script = options[index + 1];
+        } else {
+            throw std::runtime_error("unknown option " + options[index]);
+        }
+    }
+    Player player{instance};
+    EditorWindow window{instance.Controller()};
+    window.Open();
+    if (!script.empty()) {
+        std::ifstream lines{PathFromUtf8(script)};
+        if (!lines) {
+            throw std::runtime_error("cannot read " + script);
+        }
+        for (std::string line; std::getline(lines, line);) {
+            RunScriptLine(window, line);
+        }
+    } else {
+        constexpr std::chrono::milliseconds kSlice{20};
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{seconds};
+        while (!window.CloseRequested() &&
+               (seconds <= 0 || std::chrono::steady_clock::now() < end)) {
+            window.Run(kSlice);
+            player.Render(static_cast<int>(player.SampleRateHz() * 0.02));
+        }
+    }
+    if (window.IsOpen()) {
+        window.Close();
+    }
+}
+
 /// False when the arguments make no command.
 bool Run(const std::vector<std::string>& arguments) {
     const auto numberOr = [&](std::size_t index, int fallback) {
@@ -61,6 +144,17 @@ bool Run(const std::vector<std::string>& arguments) {
         PluginInstance instance{LoadBundle(PathFromUtf8(arguments[1]))};
         LoadPreset(instance, arguments[2]);
         RenderToFile(instance, arguments[3], numberOr(4, 4), numberOr(5, 120));
+        return true;
+    }
+    if (arguments.size() >= 2 && arguments[0] == "show") {
+        PluginInstance instance{LoadBundle(PathFromUtf8(arguments[1]))};
+        std::size_t options = 2;
+        if (arguments.size() > 2 && !arguments[2].starts_with("--")) {
+            LoadPreset(instance, arguments[2]);
+            options = 3;
+        }
+        ShowEditor(instance,
+                   {arguments.begin() + static_cast<std::ptrdiff_t>(options), arguments.end()});
         return true;
     }
     return false;

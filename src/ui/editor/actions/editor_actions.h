@@ -10,7 +10,7 @@ namespace kuv::vst3 {
 /// The order of the members is the order in which each may use the ones before it.
 struct EditorActions {
     explicit EditorActions(const ActionContext& context)
-        : sampler{context}, sequencer{context}, library{context} {}
+        : sampler{context}, sequencer{context}, library{context, sampler, sequencer} {}
 
     SamplerActions sampler;
     SequencerActions sequencer;

@@ -1,6 +1,15 @@
 #pragma once
 
 #include "ui/editor/actions/action_context.h"
+#include "ui/editor/actions/menus.h"
+#include "ui/editor/actions/midi_learn.h"
+#include "ui/editor/actions/preset_browser_actions.h"
+#include "ui/editor/actions/preset_transfer.h"
+#include "ui/editor/actions/recorded_takes.h"
+#include "ui/editor/actions/sample_browser.h"
+#include "ui/editor/actions/sampler_actions.h"
+#include "ui/editor/actions/sequencer_actions.h"
+#include "ui/editor/actions/theme_actions.h"
 #include "ui/editor/model/tick_step.h"
 
 namespace kuv::vst3 {
@@ -10,17 +19,44 @@ namespace kuv::vst3 {
 /// reopening of the window. User-interface thread only.
 class LibraryActions {
 public:
-    explicit LibraryActions(const ActionContext& context) : context_{context} {}
+    LibraryActions(const ActionContext& context, SamplerActions& sampler,
+                   SequencerActions& sequencer)
+        : presets{context},
+          transfer{context},
+          samples{context, sampler},
+          recordings{context},
+          themes{context},
+          midiLearn{context},
+          menus{context, sampler, sequencer, themes, midiLearn, transfer} {}
 
     /// One step of the timer's tick.
-    void Tick(TickStep /*step*/) {}
+    void Tick(TickStep step) {
+        switch (step) {
+            case TickStep::Theme:
+                return themes.Tick();
+            case TickStep::RecordedTakes:
+                return recordings.Poll();
+            case TickStep::LearnedController:
+                return midiLearn.Tick();
+            default:
+                return;
+        }
+    }
     /// After the documents were replaced from outside: a restored state, undo, a loaded preset.
     void OnDocumentReplaced() {}
     /// The window closes or is rebuilt: ends a held note, a preview or a recording.
-    void OnClose() {}
+    void OnClose() {
+        midiLearn.OnClose();
+        samples.OnClosed();
+    }
 
-private:
-    ActionContext context_;
+    PresetBrowserActions presets;
+    PresetTransfer transfer;
+    SampleBrowser samples;
+    RecordedTakes recordings;
+    ThemeActions themes;
+    MidiLearn midiLearn;
+    Menus menus;
 };
 
 }  // namespace kuv::vst3

@@ -311,7 +311,8 @@ const std::string& EditorDocument::DocumentSizeText() {
         PresetDocument withoutSamples = preset;
         std::uint64_t bytes = 0;
         for (auto& slot : withoutSamples.slots) {
-            bytes += slot.sample_data.size();
+            // The stored document holds each sample as base64: four characters for three bytes.
+            bytes += 4 * ((slot.sample_data.size() + 2) / 3);
             slot.sample_data = {};
         }
         bytes += PresetToText(withoutSamples).size();

@@ -165,5 +165,14 @@ TEST(EditorDocument, TheSizeTextFollowsTheSlotsContent) {
     EXPECT_NE(rig.document.DocumentSizeText(), empty);
 }
 
+TEST(EditorDocument, TheSizeTextCountsSamplesAsTheirBase64Text) {
+    DocumentRig rig;
+    rig.document.ApplyEngineState();
+    // 3,000,000 bytes are 4,000,000 characters of base64, and the rest of the text some KB.
+    rig.document.preset.slots[2].sample_data = Bytes(3'000'000, 1);
+    rig.document.InvalidateSizeText();
+    EXPECT_EQ(rig.document.DocumentSizeText(), "4.0 MB");
+}
+
 }  // namespace
 }  // namespace kuv::vst3

@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "host/player.h"
+#include "state_document.h"
+#include "support/host/built_bundle.h"
+
+// Restoring the host's state with six samples of 30 seconds, against nlohmann/json reading and
+// writing the same text.
+
+namespace kuv::bench {
+namespace {
+
+const std::string& HeavyText() {
+    static const std::string text = DocumentText(HeavyPreset());
+    return text;
+}
+
+/// Each slot answers its own channel, and all of them sound.
+bool EverySlotSounds(host::PluginInstance& instance) {
+    host::Player player{instance};
+    player.Render(player.BlockFrames());
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        player.NoteOn(slot, 60);
+        const std::vector<float> left = player.Render(player.BlockFrames()).front().left;
+        player.NoteOff(slot, 60);
+        player.Render(player.BlockFrames());
+        if (std::ranges::none_of(left, [](float sample) { return std::abs(sample) > 0.01F; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SetHeavyState(benchmark::State& state) {
+    host::PluginInstance instance{test::BuiltBundle()};
+    instance.LoadDocument(HeavyText());
+    const std::string chunk = instance.GetState();
+    for (auto _ : state) {
+        instance.SetState(chunk);
+    }
+    if (instance.GetState() != chunk || !EverySlotSounds(instance)) {
+        state.SkipWithError("the state was not restored");
+    }
+}
+BENCHMARK(SetHeavyState)->Name("State/Set")->Unit(benchmark::kMillisecond);
+
+void ParseHeavyText(benchmark::State& state) {
+    std::size_t slots = 0;
+    for (auto _ : state) {
+        const nlohmann::json json = nlohmann::json::parse(HeavyText());
+        slots = json.at("kuv_sample").at("slots").size();
+    }
+    if (slots != kSlotCount) {
+        state.SkipWithError("the text was not read");
+    }
+}
+BENCHMARK(ParseHeavyText)->Name("State/ParseText")->Unit(benchmark::kMillisecond);
+
+void DumpHeavyText(benchmark::State& state) {
+    const nlohmann::json json = nlohmann::json::parse(HeavyText());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = json.dump().size();
+    }
+    if (size < HeavyText().size() / 2) {
+        state.SkipWithError("the text was not written");
+    }
+}
+BENCHMARK(DumpHeavyText)->Name("State/DumpText")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kuv::bench

@@ -1,0 +1,74 @@
+#include "ui/editor/actions/preset_file_load.h"
+
+#include <string>
+
+#include "document/combined_document.h"
+#include "document/files.h"
+#include "storage/preset_library.h"
+
+namespace kuv::vst3 {
+namespace {
+
+bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& document) {
+    EditorDocument& editor = context.document;
+    PresetDocument read;
+    if (document.ReadSamplerSection(read) != ReadResult::Ok) {
+        return false;
+    }
+    editor.preset = std::move(read);
+    editor.InvalidateSizeText();
+    editor.SendAllSlotSamples();
+    editor.SyncEngineParameters();
+    editor.SendRecordInput();
+    context.feedback.Refresh(PanelId::Sampler);
+    return true;
+}
+
+bool ApplySequencerSection(const ActionContext& context, const CombinedDocument& document) {
+    EditorDocument& editor = context.document;
+    auto section = document.ExtractSequencerSection();
+    if (!section) {
+        return false;
+    }
+    editor.pendingSequencerText = std::move(section);
+    editor.ApplyPendingSequencerText();
+    if (editor.sequencerReady) {
+        editor.NotifyDocumentChanged();
+        context.feedback.Refresh(PanelId::Sequencer);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadPresetFile(const ActionContext& context, const std::filesystem::path& file) {
+    std::string text;
+    if (!ReadFileBytes(file, text)) {
+        return false;
+    }
+    EditorDocument& editor = context.document;
+    bool applied = false;
+    {
+        const UndoSuppressGuard suppressed{editor.undo};
+        const CombinedDocument document{text};
+        applied = ApplySamplerSection(context, document);
+        applied = ApplySequencerSection(context, document) || applied;
+        if (const auto useSequencer = document.ReadUseSequencerFlag()) {
+            editor.useSequencer = *useSequencer;
+            editor.SendUseSequencer();
+            context.feedback.ApplySequencerVisibility();
+        }
+        if (applied) {
+            editor.preset.preset_name = PresetNameOfFile(file);
+            context.feedback.Refresh(PanelId::TopBar);
+        }
+    }
+    if (applied) {
+        // The whole load is one step, however soon after an edit it comes.
+        editor.undo.EndStep();
+        editor.PushUndoSnapshot();
+    }
+    return applied;
+}
+
+}  // namespace kuv::vst3

@@ -1,0 +1,249 @@
+// The selection, scene and track operations of `SequencerEditor`.
+
+#include <algorithm>
+
+#include "ui/editor/actions/sequencer_editor.h"
+
+namespace kuv::vst3 {
+namespace {
+
+/// A scene's pattern number as an index from 0; a scene that names none plays the first.
+int PatternIndexOfNumber(const std::optional<int>& number) {
+    if (!number) {
+        return 0;
+    }
+    return *number > kPatternNumberRange.max ? kPatternIndexRange.max
+                                             : std::max(*number - 1, kPatternIndexRange.min);
+}
+
+constexpr std::size_t kChordMemoryCells = 4;
+
+}  // namespace
+
+ChordPreset* SequencerEditor::CurrentScene() {
+    auto& scenes = context_.document.sequencer.chordPresets;
+    return scenes.empty()
+               ? nullptr
+               : &scenes[static_cast<std::size_t>(context_.document.CurrentSceneIndex())];
+}
+
+std::vector<std::optional<int>> SequencerEditor::CollectScenePatterns(int track) const {
+    std::vector<std::optional<int>> numbers;
+    if (!context_.document.sequencerReady || track < 0) {
+        return numbers;
+    }
+    for (const auto& scene : context_.document.sequencer.chordPresets) {
+        numbers.push_back(track < kMaxTracks ? scene.patterns[static_cast<std::size_t>(track)]
+                                             : std::nullopt);
+    }
+    return numbers;
+}
+
+std::vector<int> SequencerEditor::ScenePatternIndices(int scene) const {
+    const auto& document = context_.document.sequencer;
+    std::vector<int> indices(document.tracks.size(), 0);
+    if (scene < 0 || scene >= static_cast<int>(document.chordPresets.size())) {
+        return indices;
+    }
+    const auto& patterns = document.chordPresets[static_cast<std::size_t>(scene)].patterns;
+    for (std::size_t track = 0; track < std::min(indices.size(), patterns.size()); ++track) {
+        indices[track] = PatternIndexOfNumber(patterns[track]);
+    }
+    return indices;
+}
+
+void SequencerEditor::WriteCurrentPatternIndex(int track, int pattern) {
+    auto& document = context_.document.sequencer;
+    auto indices = document.currentTrackPatternIndices.value_or(std::vector<int>{});
+    indices.resize(document.tracks.size(), 0);
+    if (track >= 0 && track < static_cast<int>(indices.size())) {
+        indices[static_cast<std::size_t>(track)] = pattern;
+    }
+    document.currentTrackPatternIndices = std::move(indices);
+}
+
+void SequencerEditor::SelectTrackPattern(int track, int pattern, bool push) {
+    auto& document = context_.document;
+    const UndoSuppressGuard quiet{document.undo};
+    if (!document.sequencerReady || track < 0 || track >= kMaxTracks) {
+        return;
+    }
+    const int index = kPatternIndexRange.Clamp(pattern);
+    if (auto* scene = CurrentScene()) {
+        scene->patterns[static_cast<std::size_t>(track)] = index + 1;
+    }
+    document.selection.patternIndex[static_cast<std::size_t>(track)] = index;
+    WriteCurrentPatternIndex(track, index);
+    if (push) {
+        document.NotifyDocumentChanged();
+    } else {
+        document.RebuildRunState();
+    }
+    RefreshPanel();
+}
+
+void SequencerEditor::SelectScene(int scene, bool push) {
+    auto& document = context_.document;
+    const UndoSuppressGuard quiet{document.undo};
+    auto& scenes = document.sequencer.chordPresets;
+    if (!document.sequencerReady || scene < 0 || scene >= static_cast<int>(scenes.size())) {
+        return;
+    }
+    document.sequencer.currentSceneIndex = scene;
+    const auto indices = ScenePatternIndices(scene);
+    for (std::size_t track = 0; track < std::min<std::size_t>(kMaxTracks, indices.size());
+         ++track) {
+        document.selection.patternIndex[track] = indices[track];
+    }
+    document.sequencer.currentTrackPatternIndices = indices;
+    auto& patterns = scenes[static_cast<std::size_t>(scene)].patterns;
+    for (std::size_t track = 0; track < std::min(indices.size(), patterns.size()); ++track) {
+        if (!patterns[track]) {
+            patterns[track] = kPatternNumberRange.min;
+        }
+    }
+    if (push) {
+        document.NotifyDocumentChanged();
+    } else {
+        document.RebuildRunState();
+    }
+    RefreshPanel();
+}
+
+void SequencerEditor::PasteTrackIntoDocument(const TrackDoc& source,
+                                             const std::vector<std::optional<int>>& scenePatterns,
+                                             int track) {
+    if (!HasTrack(track)) {
+        return;
+    }
+    auto& document = context_.document;
+    auto& target = document.sequencer.tracks[static_cast<std::size_t>(track)];
+    target.patterns = source.patterns;
+    target.outputChord = source.outputChord;
+    target.controlATarget = source.controlATarget;
+    target.controlBTarget = source.controlBTarget;
+    if (track < kMaxTracks) {
+        auto& scenes = document.sequencer.chordPresets;
+        for (std::size_t scene = 0; scene < std::min(scenes.size(), scenePatterns.size());
+             ++scene) {
+            scenes[scene].patterns[static_cast<std::size_t>(track)] = scenePatterns[scene];
+        }
+        const auto* current = CurrentScene();
+        const int index = PatternIndexOfNumber(
+            current != nullptr ? current->patterns[static_cast<std::size_t>(track)] : std::nullopt);
+        document.selection.patternIndex[static_cast<std::size_t>(track)] = index;
+        WriteCurrentPatternIndex(track, index);
+    }
+    Commit();
+}
+
+void SequencerEditor::ClearTrack(int track) {
+    if (!HasTrack(track)) {
+        return;
+    }
+    auto& document = context_.document;
+    for (auto& pattern : document.sequencer.tracks[static_cast<std::size_t>(track)].patterns) {
+        pattern = MakeDefaultPattern();
+    }
+    if (track < kMaxTracks) {
+        for (auto& scene : document.sequencer.chordPresets) {
+            scene.patterns[static_cast<std::size_t>(track)].reset();
+        }
+        document.selection.patternIndex[static_cast<std::size_t>(track)] = 0;
+        WriteCurrentPatternIndex(track, 0);
+    }
+    Commit();
+}
+
+void SequencerEditor::CopyCurrentPattern() {
+    if (context_.modes.PatternMode() != PadMode::Copy) {
+        if (const auto* pattern = CurrentPattern()) {
+            patternClipboard_ = *pattern;
+        }
+    }
+    const bool arm = context_.modes.PatternMode() != PadMode::Copy;
+    context_.modes.SetPatternMode(arm ? PadMode::Copy : PadMode::None);
+}
+
+void SequencerEditor::PastePattern(int pattern) {
+    auto* target = PatternOf(context_.document.selectedTrack, pattern);
+    if (patternClipboard_ && target != nullptr) {
+        *target = *patternClipboard_;
+        context_.document.NotifyDocumentChanged();
+    }
+}
+
+void SequencerEditor::SwapCurrentPatternWith(int pattern) {
+    const int track = context_.document.selectedTrack;
+    const int current = TrackPatternIndex(track);
+    auto* from = PatternOf(track, current);
+    auto* to = PatternOf(track, pattern);
+    if (pattern != current && from != nullptr && to != nullptr) {
+        std::swap(*from, *to);
+        context_.document.NotifyDocumentChanged();
+    }
+}
+
+void SequencerEditor::CopyCurrentScene() {
+    if (context_.modes.SceneMode() != PadMode::Copy && context_.document.sequencerReady) {
+        if (const auto* scene = CurrentScene()) {
+            sceneClipboard_ = *scene;
+        }
+    }
+    const bool arm = context_.modes.SceneMode() != PadMode::Copy;
+    context_.modes.SetSceneMode(arm ? PadMode::Copy : PadMode::None);
+}
+
+void SequencerEditor::PasteScene(int scene) {
+    auto& document = context_.document;
+    auto& scenes = document.sequencer.chordPresets;
+    if (document.sequencerReady && sceneClipboard_ && scene >= 0 &&
+        scene < static_cast<int>(scenes.size())) {
+        scenes[static_cast<std::size_t>(scene)] = *sceneClipboard_;
+        document.NotifyDocumentChanged();
+    }
+}
+
+void SequencerEditor::SwapCurrentSceneWith(int scene) {
+    auto& document = context_.document;
+    auto& scenes = document.sequencer.chordPresets;
+    const int current = document.CurrentSceneIndex();
+    if (document.sequencerReady && scene != current && scene >= 0 &&
+        scene < static_cast<int>(scenes.size())) {
+        std::swap(scenes[static_cast<std::size_t>(current)],
+                  scenes[static_cast<std::size_t>(scene)]);
+        document.NotifyDocumentChanged();
+    }
+}
+
+std::array<int, 4> SequencerEditor::BeginChordMemory() {
+    std::array<int, kChordMemoryCells> cells{};
+    chordOverflow_.clear();
+    if (const auto* track = SelectedTrack()) {
+        const auto& chord = track->outputChord;
+        for (std::size_t k = 0; k < chord.size(); ++k) {
+            if (k < kChordMemoryCells) {
+                cells[k] = chord[k];
+            } else {
+                chordOverflow_.push_back(chord[k]);
+            }
+        }
+    }
+    return cells;
+}
+
+void SequencerEditor::ApplyChordMemory(const std::array<int, 4>& cells) {
+    auto* track = SelectedTrack();
+    if (track == nullptr) {
+        return;
+    }
+    std::vector<int> chord;
+    std::ranges::copy_if(cells, std::back_inserter(chord), [](int note) { return note != 0; });
+    chord.insert(chord.end(), chordOverflow_.begin(), chordOverflow_.end());
+    if (chord != track->outputChord) {
+        track->outputChord = std::move(chord);
+        Commit();
+    }
+}
+
+}  // namespace kuv::vst3

@@ -1,0 +1,161 @@
+// The one place where the editor's window meets the operating system.
+
+#include "ui/editor/editor_window.h"
+
+#include <pluginterfaces/gui/iplugview.h>
+
+#if defined(__linux__)
+#include <algorithm>
+#include <vector>
+
+#include <base/source/fobject.h>
+#include <cairo/cairo-xcb.h>
+#include <vstgui/lib/platform/linux/x11platform.h>
+#include <vstgui/lib/platform/platform_x11.h>
+#include <xcb/xcb.h>
+#elif defined(_WIN32)
+#include <vstgui/lib/platform/platformfactory.h>
+#include <vstgui/lib/platform/win32/win32factory.h>
+#endif
+
+namespace kuv::vst3 {
+
+#if defined(__linux__)
+namespace {
+
+using Steinberg::FUnknownPtr;
+using Steinberg::IPtr;
+namespace HostLinux = Steinberg::Linux;
+
+/// Hands the toolkit's file descriptors and timers to the host's run loop.
+class HostRunLoop final : public VSTGUI::X11::IRunLoop, public VSTGUI::AtomicReferenceCounted {
+public:
+    explicit HostRunLoop(Steinberg::FUnknown* plugFrame) : runLoop_{plugFrame} {}
+
+    [[nodiscard]] bool IsOffered() const { return runLoop_; }
+
+    bool registerEventHandler(int fd, VSTGUI::X11::IEventHandler* handler) override {
+        auto bridge = Steinberg::owned(new EventBridge(handler));
+        if (!runLoop_ || runLoop_->registerEventHandler(bridge, fd) != Steinberg::kResultTrue) {
+            return false;
+        }
+        events_.push_back(bridge);
+        return true;
+    }
+    bool unregisterEventHandler(VSTGUI::X11::IEventHandler* handler) override {
+        return Unregister(events_, handler,
+                          [&](auto& bridge) { runLoop_->unregisterEventHandler(bridge); });
+    }
+    bool registerTimer(uint64_t intervalMs, VSTGUI::X11::ITimerHandler* handler) override {
+        auto bridge = Steinberg::owned(new TimerBridge(handler));
+        if (!runLoop_ || runLoop_->registerTimer(bridge, intervalMs) != Steinberg::kResultTrue) {
+            return false;
+        }
+        timers_.push_back(bridge);
+        return true;
+    }
+    bool unregisterTimer(VSTGUI::X11::ITimerHandler* handler) override {
+        return Unregister(timers_, handler,
+                          [&](auto& bridge) { runLoop_->unregisterTimer(bridge); });
+    }
+
+private:
+    struct EventBridge final : HostLinux::IEventHandler, Steinberg::FObject {
+        explicit EventBridge(VSTGUI::X11::IEventHandler* target) : handler{target} {}
+        void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override { handler->onEvent(); }
+        VSTGUI::X11::IEventHandler* handler;
+        DELEGATE_REFCOUNT(Steinberg::FObject)
+        DEFINE_INTERFACES
+        DEF_INTERFACE(HostLinux::IEventHandler)
+        END_DEFINE_INTERFACES(Steinberg::FObject)
+    };
+    struct TimerBridge final : HostLinux::ITimerHandler, Steinberg::FObject {
+        explicit TimerBridge(VSTGUI::X11::ITimerHandler* target) : handler{target} {}
+        void PLUGIN_API onTimer() override { handler->onTimer(); }
+        VSTGUI::X11::ITimerHandler* handler;
+        DELEGATE_REFCOUNT(Steinberg::FObject)
+        DEFINE_INTERFACES
+        DEF_INTERFACE(HostLinux::ITimerHandler)
+        END_DEFINE_INTERFACES(Steinberg::FObject)
+    };
+
+    template <typename Bridge, typename Handler, typename Release>
+    bool Unregister(std::vector<IPtr<Bridge>>& bridges, Handler* handler, Release release) {
+        const auto found = std::find_if(bridges.begin(), bridges.end(), [&](const auto& bridge) {
+            return bridge->handler == handler;
+        });
+        if (!runLoop_ || found == bridges.end()) {
+            return false;
+        }
+        release(*found);
+        bridges.erase(found);
+        return true;
+    }
+
+    FUnknownPtr<HostLinux::IRunLoop> runLoop_;
+    std::vector<IPtr<EventBridge>> events_;
+    std::vector<IPtr<TimerBridge>> timers_;
+};
+
+/// The toolkit never tells cairo that its connection goes away, and cairo then fails inside the
+/// next window on a stale screen. Giving the run loop the connection's cairo device lets it finish
+/// that device when the last frame closes.
+void HandCairoDeviceToRunLoop() {
+    auto& runLoop = VSTGUI::X11::RunLoop::instance();
+    xcb_connection_t* connection = runLoop.getXcbConnection();
+    if (!connection) {
+        return;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_visualtype_t* visual = nullptr;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem && !visual;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual) {
+                visual = visuals.data;
+                break;
+            }
+        }
+    }
+    if (!visual) {
+        return;
+    }
+    cairo_surface_t* surface = cairo_xcb_surface_create(connection, screen->root, visual, 1, 1);
+    runLoop.setDevice(cairo_surface_get_device(surface));
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
+                           Steinberg::IPlugFrame* plugFrame) {
+    auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame));
+    if (!runLoop->IsOffered()) {
+        return false;
+    }
+    VSTGUI::X11::FrameConfig config;
+    config.runLoop = runLoop;
+    if (!frame.open(parent, type, &config)) {
+        return false;
+    }
+    HandCairoDeviceToRunLoop();
+    return true;
+}
+
+#else
+
+bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
+                           Steinberg::IPlugFrame* /*plugFrame*/) {
+#if defined(__MINGW32__)
+    // MinGW's headers lack parts of DirectComposition; the plain Direct2D path draws the same.
+    if (const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory()) {
+        factory->disableDirectComposition();
+    }
+#endif
+    return frame.open(parent, type);
+}
+
+#endif
+
+}  // namespace kuv::vst3

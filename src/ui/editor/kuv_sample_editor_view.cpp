@@ -1,0 +1,548 @@
+#include "ui/editor/kuv_sample_editor_view.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include <vstgui/lib/cfileselector.h>
+#include <vstgui/lib/cframe.h>
+
+#include "document/utf8.h"
+#include "engine/audio_engine.h"
+#include "storage/midi_mappings.h"
+#include "storage/storage_paths.h"
+#include "ui/controls/colors.h"
+#include "ui/controls/steady_clock.h"
+#include "ui/editor/dialog_states.h"
+#include "ui/editor/editor_window.h"
+#include "ui/editor/text_fields.h"
+#include "ui/theme/theme_files.h"
+
+namespace kuv::vst3 {
+
+using namespace Steinberg;
+
+namespace {
+
+constexpr std::uint32_t kTimerIntervalMs = 33;
+/// How long a provider on another thread waits for the user-interface thread to finish an edit.
+constexpr std::chrono::milliseconds kProviderPatience{250};
+
+constexpr TickStep kTickSteps[] = {
+    TickStep::Theme,          TickStep::EngineState,
+    TickStep::Rebuild,        TickStep::Meters,
+    TickStep::TopBar,         TickStep::ChannelOverride,
+    TickStep::RecordedTakes,  TickStep::MidiInput,
+    TickStep::ParamChanges,   TickStep::LearnedController,
+    TickStep::Notifications,  TickStep::SceneReport,
+    TickStep::LiveModulation, TickStep::PendingLaunches,
+    TickStep::Blink,          TickStep::Playheads,
+    TickStep::StatusLine,     TickStep::TextFields,
+    TickStep::Waveform,       TickStep::SoloIndicator,
+    TickStep::FirstTick,
+};
+
+ViewRect RectOf(PixelSize size) {
+    return {0, 0, size.width, size.height};
+}
+
+}  // namespace
+
+KuvSampleEditorViewWin::KuvSampleEditorViewWin(Vst::EditController* owner, AudioEngine* engine)
+    : VSTGUIEditor(owner),
+      engine_{engine},
+      document_{engine_, [this] { return NowMs(); }},
+      modes_{*this},
+      actions_{ActionContext{engine_, document_, *this, modes_, status_}},
+      keys_{*this, KeyTargets{}},
+      palette_{winui::ResolveThemePalette(theme_)} {
+    ResetUiMaxWidthPreference();
+    double zoom = scale_.zoom;
+    if (engine && engine->EditorWidth > 0 && engine->EditorHeight > 0) {
+        zoom = engine->EditorWidth / kDesignWidth;
+    }
+    // The window opens with the sequencer until the document says otherwise.
+    scale_ = scale_.WithZoom(zoom, true);
+    rect = RectOf(scale_.WindowSize(true));
+}
+
+KuvSampleEditorViewWin::~KuvSampleEditorViewWin() {
+    // A host may release an editor that it never closed.
+    if (frame) {
+        close();
+    }
+}
+
+// Opening and closing.
+
+bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::PlatformType& type) {
+    if (frame) {
+        return true;
+    }
+    auto guard = GuardDocuments();
+    uiThread_ = std::this_thread::get_id();
+    InitResourcePaths();
+    theme_ = winui::LoadActiveTheme();
+    palette_ = winui::ResolveThemePalette(theme_);
+    InstallPalette();
+    scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
+
+    frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, kDesignWidth, kDesignHeightWithSequencer), this);
+    frame->setBackgroundColor(winui::PaletteColor(winui::ThemeColor::Bg));
+    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame)) {
+        frame->forget();
+        frame = nullptr;
+        return false;
+    }
+    if (scale_.Factor() != 1.0) {
+        frame->setZoom(scale_.Factor());
+    }
+
+    document_.ApplyEngineState();
+    actions_.OnDocumentReplaced();
+    RegisterWithEngine();
+    BuildUi();
+    frame->registerKeyboardHook(this);
+    RefreshAll();
+    ApplyMidiMappings(&engine_.Hooks());
+
+    document_.ResetUndoHistory();
+    document_.SendChangedSlotParams(true);
+    ApplySequencerVisibility();
+
+    // Every opening asks the host once more for the window that the document calls for.
+    firstTickDone_ = false;
+    uiTimer_ = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer>(
+        [this](VSTGUI::CVSTGUITimer*) { OnUiTimer(); }, kTimerIntervalMs, true);
+    return true;
+}
+
+void PLUGIN_API KuvSampleEditorViewWin::close() {
+    auto guard = GuardDocuments();
+    if (uiTimer_) {
+        uiTimer_->stop();
+        uiTimer_ = nullptr;
+    }
+    EndUserActivity();
+    UnregisterFromEngine();
+    if (frame) {
+        frame->unregisterKeyboardHook(this);
+        DestroyUi();
+        // Closing releases the frame.
+        std::exchange(frame, nullptr)->close();
+    }
+    rebuildRequested_ = false;
+    pendingFile_.reset();
+}
+
+void KuvSampleEditorViewWin::EndUserActivity() {
+    if (frame) {
+        EditorKeys::EndTextEditing(*frame);
+    }
+    actions_.OnClose();
+}
+
+bool KuvSampleEditorViewWin::ProviderIsOwn() const {
+    AudioEngine* engine = engine_.Engine();
+    if (!engine) {
+        return false;
+    }
+    const std::lock_guard lock{engine->DocumentMutex};
+    return engine->DocumentProvider.context == this;
+}
+
+void KuvSampleEditorViewWin::RegisterWithEngine() {
+    if (AudioEngine* engine = engine_.Engine()) {
+        engine->EditorResizeCallback = ResizeCall{this};
+    }
+    engine_.Call<&EngineHooks::setDocumentProvider>(static_cast<void*>(this), &ExportEditorDocument,
+                                                    &CopyExportedDocument);
+}
+
+void KuvSampleEditorViewWin::UnregisterFromEngine() {
+    AudioEngine* engine = engine_.Engine();
+    if (!engine) {
+        return;
+    }
+    // A host may open a second editor before it closes the first: leave that one's links alone.
+    if (ProviderIsOwn()) {
+        // A state restored since the last tick is newer than these documents.
+        if (!document_.EngineStateChanged()) {
+            const std::string text = document_.BuildDocumentJson(theme_.libraryId);
+            engine_.Call<&EngineHooks::setStateBlob>(
+                reinterpret_cast<const std::uint8_t*>(text.data()),
+                static_cast<std::uint32_t>(text.size()));
+        }
+        engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
+    }
+    if (const auto* call = engine->EditorResizeCallback.target<ResizeCall>();
+        call && call->editor == this) {
+        engine->EditorResizeCallback = nullptr;
+    }
+}
+
+// The document provider.
+
+std::unique_lock<std::timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
+    return std::unique_lock{documentGuard_};
+}
+
+std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
+    auto& editor = *static_cast<KuvSampleEditorViewWin*>(context);
+    std::unique_lock guard{editor.documentGuard_, std::defer_lock};
+    // The user-interface thread only calls in between its own changes; another thread waits for
+    // the current one to end, but never long, since that change may be waiting for the engine.
+    if (std::this_thread::get_id() != editor.uiThread_ && !guard.try_lock_for(kProviderPatience)) {
+        return 0;
+    }
+    // Until the editor has read a restored state, its documents are older than the engine's.
+    if (editor.document_.EngineStateChanged()) {
+        editor.exportBuffer_.clear();
+        return 0;
+    }
+    editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.theme_.libraryId);
+    return static_cast<std::int32_t>(std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
+}
+
+std::int32_t KuvSampleEditorViewWin::CopyExportedDocument(void* context, std::uint8_t* out,
+                                                          std::int32_t max) {
+    const auto& editor = *static_cast<KuvSampleEditorViewWin*>(context);
+    const auto count =
+        std::min<std::int64_t>(static_cast<std::int64_t>(editor.exportBuffer_.size()), max);
+    if (count < 1) {
+        return static_cast<std::int32_t>(count);
+    }
+    std::memcpy(out, editor.exportBuffer_.data(), static_cast<std::size_t>(count));
+    return static_cast<std::int32_t>(count);
+}
+
+// Sizes.
+
+tresult PLUGIN_API KuvSampleEditorViewWin::onSize(ViewRect* newSize) {
+    if (!newSize) {
+        return kInvalidArgument;
+    }
+    scale_ = scale_.WithWidth(newSize->getWidth(), document_.useSequencer);
+    if (AudioEngine* engine = engine_.Engine()) {
+        engine->EditorWidth = scale_.zoom * kDesignWidth;
+        engine->EditorHeight = scale_.zoom * DesignHeightNow();
+    }
+    if (frame) {
+        frame->setZoom(scale_.Factor());
+        frame->setSize(newSize->getWidth(), newSize->getHeight());
+    }
+    return EditorView::onSize(newSize);
+}
+
+tresult PLUGIN_API KuvSampleEditorViewWin::checkSizeConstraint(ViewRect* size) {
+    if (!size) {
+        return kInvalidArgument;
+    }
+    const WindowScale wanted = scale_.WithWidth(size->getWidth(), document_.useSequencer);
+    const PixelSize pixels = wanted.ToPixels(kDesignWidth, DesignHeightNow());
+    size->right = size->left + pixels.width;
+    size->bottom = size->top + pixels.height;
+    return kResultOk;
+}
+
+tresult PLUGIN_API KuvSampleEditorViewWin::setContentScaleFactor(ScaleFactor factor) {
+    if (!(factor > 0)) {
+        return kInvalidArgument;
+    }
+    if (factor == scale_.contentScale) {
+        return kResultOk;
+    }
+    const double ratio = factor / scale_.contentScale;
+    scale_.contentScale = factor;
+    if (frame) {
+        frame->setZoom(scale_.Factor());
+        ResizeToZoom(kDesignWidth, DesignHeightNow());
+    } else {
+        rect.right = rect.left + static_cast<int32>(std::lround(rect.getWidth() * ratio));
+        rect.bottom = rect.top + static_cast<int32>(std::lround(rect.getHeight() * ratio));
+    }
+    return kResultOk;
+}
+
+void KuvSampleEditorViewWin::ResizeToZoom(double designWidth, double designHeight) {
+    if (!plugFrame) {
+        return;
+    }
+    ViewRect wanted = RectOf(scale_.ToPixels(designWidth, designHeight));
+    checkSizeConstraint(&wanted);
+    plugFrame->resizeView(this, &wanted);
+}
+
+void KuvSampleEditorViewWin::FitWindow() {
+    ResizeToZoom(kDesignWidth, DesignHeightNow());
+}
+
+// The views.
+
+ActionContext KuvSampleEditorViewWin::Context() {
+    return ActionContext{engine_, document_, *this, modes_, status_};
+}
+
+void KuvSampleEditorViewWin::InstallPalette() const {
+    winui::ActivePalette = palette_;
+}
+
+void KuvSampleEditorViewWin::BuildUi() {
+    if (!frame) {
+        return;
+    }
+    BuildTarget target{*frame, *this};
+    const UiLook look{.backgroundBitmap = nullptr, .installPalette = [this] { InstallPalette(); }};
+    ui_ = EditorUi::Build(target, Context(), actions_, look);
+    questions_.Attach(&ui_->Dialogs());
+}
+
+void KuvSampleEditorViewWin::DestroyUi() {
+    questions_.Attach(nullptr);
+    ui_.reset();
+    if (frame) {
+        frame->removeAll(true);
+    }
+}
+
+void KuvSampleEditorViewWin::Rebuild() {
+    if (!frame || !ui_) {
+        return;
+    }
+    const bool settingsOpen = ui_->Dialogs().settings && ui_->Dialogs().settings->IsOpen();
+    EndUserActivity();
+    DestroyUi();
+    BuildUi();
+    RefreshAll();
+    ApplySequencerVisibility();
+    frame->invalid();
+    if (settingsOpen) {
+        Open(DialogId::Settings);
+    }
+}
+
+// Controls, keys and dialogs.
+
+void KuvSampleEditorViewWin::valueChanged(VSTGUI::CControl* control) {
+    if (!control || !ui_) {
+        return;
+    }
+    auto guard = GuardDocuments();
+    if (control->getTag() == TagNumber(Tag::ModalTextField)) {
+        if (auto* field = dynamic_cast<VSTGUI::CTextEdit*>(control)) {
+            questions_.TakeFieldText(field->getText().getString());
+        }
+        return;
+    }
+    ui_->HandleControl(*control);
+}
+
+void KuvSampleEditorViewWin::onKeyboardEvent(VSTGUI::KeyboardEvent& event,
+                                             VSTGUI::CFrame* keyFrame) {
+    if (keyFrame && ui_) {
+        auto guard = GuardDocuments();
+        keys_.Handle(event, *keyFrame, ui_->Dialogs());
+    }
+}
+
+bool KuvSampleEditorViewWin::IsOpen(DialogId dialog) const {
+    return ui_ && IsDialogOpen(ui_->Dialogs(), dialog);
+}
+
+void KuvSampleEditorViewWin::Open(DialogId dialog) {
+    if (ui_ && OpenDialogView(ui_->Dialogs(), dialog, document_.SelectedSlot())) {
+        Refresh(dialog);
+    }
+}
+
+void KuvSampleEditorViewWin::Close(DialogId dialog) {
+    if (!ui_) {
+        return;
+    }
+    DialogStack& dialogs = ui_->Dialogs();
+    if (dialog == DialogId::Modal) {
+        if (dialogs.modal && dialogs.modal->IsOpen()) {
+            dialogs.modal->Cancel();
+        }
+        return;
+    }
+    CloseDialogView(dialogs, dialog);
+    // The parts of the editor that filled the dialog end what went with it.
+    Refresh(dialog);
+    if (dialog == DialogId::ChordMemory) {
+        Refresh(PanelId::Sequencer);
+    }
+}
+
+// The timer.
+
+void KuvSampleEditorViewWin::OnUiTimer() {
+    auto guard = GuardDocuments();
+    for (const TickStep step : kTickSteps) {
+        switch (step) {
+            case TickStep::Theme:
+                InstallPalette();
+                break;
+            case TickStep::EngineState:
+                FollowEngineState();
+                break;
+            case TickStep::Rebuild:
+                if (std::exchange(rebuildRequested_, false)) {
+                    Rebuild();
+                }
+                break;
+            case TickStep::TextFields:
+                if (ui_ && ui_->Dialogs().modalTextField &&
+                    IsShown(*ui_->Dialogs().modalTextField) && !IsOpen(DialogId::Modal)) {
+                    questions_.SyncModalTextField();
+                }
+                break;
+            case TickStep::FirstTick:
+                if (!std::exchange(firstTickDone_, true)) {
+                    FitWindow();
+                }
+                break;
+            default:
+                break;
+        }
+        actions_.Tick(step);
+        if (ui_) {
+            ui_->Tick(step);
+        }
+    }
+    RunPendingFileRequest();
+}
+
+void KuvSampleEditorViewWin::FollowEngineState() {
+    if (!document_.EngineStateChanged()) {
+        return;
+    }
+    document_.ApplyEngineState();
+    actions_.OnDocumentReplaced();
+    RefreshAll();
+    document_.ResetUndoHistory();
+    ApplySequencerVisibility();
+}
+
+// The file selector.
+
+void KuvSampleEditorViewWin::ChooseFile(
+    const FileRequest& request, std::function<void(const std::filesystem::path&)> onChosen) {
+    pendingFile_ = PendingFileRequest{request, std::move(onChosen)};
+}
+
+void KuvSampleEditorViewWin::RunPendingFileRequest() {
+    if (!pendingFile_ || !frame) {
+        return;
+    }
+    PendingFileRequest pending = std::move(*pendingFile_);
+    pendingFile_.reset();
+    using Selector = VSTGUI::CNewFileSelector;
+    const Selector::Style style =
+        pending.request.kind == FileRequest::Kind::SaveFile ? Selector::kSelectSaveFile
+        : pending.request.kind == FileRequest::Kind::Folder ? Selector::kSelectDirectory
+                                                            : Selector::kSelectFile;
+    auto selector = VSTGUI::owned(Selector::create(frame, style));
+    if (!selector) {
+        return;
+    }
+    selector->setTitle(pending.request.title.c_str());
+    if (!pending.request.extension.empty()) {
+        selector->addFileExtension(VSTGUI::CFileExtension(pending.request.typeDescription.c_str(),
+                                                          pending.request.extension.c_str()));
+    }
+    if (!pending.request.defaultName.empty()) {
+        selector->setDefaultSaveName(pending.request.defaultName.c_str());
+    }
+    // The selector may run a loop of its own in which the window closes; the editor stays alive
+    // until it answers, and the answer refers to no view.
+    IPtr<KuvSampleEditorViewWin> self{this};
+    selector->run([self, onChosen = std::move(pending.onChosen)](Selector* done) {
+        if (done->getNumSelectedFiles() > 0 && onChosen) {
+            auto guard = self->GuardDocuments();
+            onChosen(PathFromUtf8(done->getSelectedFile(0)));
+        }
+    });
+}
+
+// Feedback.
+
+double KuvSampleEditorViewWin::NowMs() const {
+    return std::floor(winui::SteadyClockMs());
+}
+
+void KuvSampleEditorViewWin::ShowLastChanged(const std::string& title, const std::string& value) {
+    status_.Show(title, value, NowMs());
+    Refresh(PanelId::TopBar);
+}
+
+void KuvSampleEditorViewWin::ShowAlert(const std::string& title, const std::string& message) {
+    questions_.ShowAlert(title, message);
+}
+
+void KuvSampleEditorViewWin::AskConfirm(const std::string& title, const std::string& message,
+                                        const std::string& confirmLabel,
+                                        std::function<void()> onConfirm) {
+    questions_.AskConfirm(title, message, confirmLabel, std::move(onConfirm));
+}
+
+void KuvSampleEditorViewWin::AskPrompt(const std::string& title, const std::string& message,
+                                       const std::string& okLabel, const std::string& defaultText,
+                                       std::function<void(const std::string&)> onSubmit,
+                                       bool requireText) {
+    questions_.AskPrompt(title, message, okLabel, defaultText, std::move(onSubmit), requireText);
+}
+
+void KuvSampleEditorViewWin::Refresh(PanelId panel) {
+    if (ui_) {
+        InstallPalette();
+        ui_->Refresh(panel);
+    }
+}
+
+void KuvSampleEditorViewWin::Refresh(DialogId dialog) {
+    if (ui_) {
+        InstallPalette();
+        ui_->Refresh(dialog);
+    }
+}
+
+void KuvSampleEditorViewWin::RefreshAll() {
+    using enum PanelId;
+    for (const PanelId panel : {TopBar, Sampler, Sequencer, MidiLearn}) {
+        Refresh(panel);
+    }
+    using enum DialogId;
+    for (const DialogId dialog : {Settings, Menu, ChordMemory, SceneEditor, PresetBrowser, Waveform,
+                                  LoadSample, About, Modal}) {
+        if (IsOpen(dialog)) {
+            Refresh(dialog);
+        }
+    }
+}
+
+void KuvSampleEditorViewWin::ApplySequencerVisibility() {
+    if (ui_) {
+        const bool on = document_.useSequencer;
+        ui_->ShowSequencer(on, DesignHeightNow());
+        if (!on) {
+            for (const DialogId dialog :
+                 {DialogId::Menu, DialogId::ChordMemory, DialogId::SceneEditor}) {
+                if (IsOpen(dialog)) {
+                    Close(dialog);
+                }
+            }
+        }
+        questions_.SyncModalTextField();
+        for (const DialogId dialog : {DialogId::PresetBrowser, DialogId::Waveform}) {
+            ui_->Refresh(dialog);
+        }
+        if (frame) {
+            frame->invalid();
+        }
+    }
+    FitWindow();
+}
+
+}  // namespace kuv::vst3

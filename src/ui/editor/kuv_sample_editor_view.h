@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
+#include <public.sdk/source/vst/vstguieditor.h>
+#include <vstgui/lib/cvstguitimer.h>
+
+#include "ui/editor/actions/editor_actions.h"
+#include "ui/editor/editor_keys.h"
+#include "ui/editor/editor_ui.h"
+#include "ui/editor/modal_questions.h"
+#include "ui/editor/model/editor_document.h"
+#include "ui/editor/model/engine_link.h"
+#include "ui/editor/model/status_line.h"
+#include "ui/editor/model/window_scale.h"
+#include "ui/theme/palette.h"
+
+namespace kuv {
+struct AudioEngine;
+}
+
+namespace kuv::vst3 {
+
+/// The plug-in's editor: the VST3 view that the controller makes for "editor". It keeps its own
+/// documents and action objects for its whole life, and while it is open a frame with every view,
+/// a 33 ms timer, and its document provider and resize callback in the engine. It reaches the
+/// plug-in only through the engine. Host calls come on the user-interface thread; the document
+/// provider may be called on any thread.
+class KuvSampleEditorViewWin final : public Steinberg::Vst::VSTGUIEditor,
+                                     public VSTGUI::IControlListener,
+                                     public VSTGUI::IKeyboardHook,
+                                     public Steinberg::IPlugViewContentScaleSupport,
+                                     private EditorFeedback {
+public:
+    /// `engine` may be null; the editor then works on its own documents alone.
+    KuvSampleEditorViewWin(Steinberg::Vst::EditController* owner, AudioEngine* engine);
+    ~KuvSampleEditorViewWin() override;
+
+    bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& platformType) override;
+    void PLUGIN_API close() override;
+
+    Steinberg::tresult PLUGIN_API onSize(Steinberg::ViewRect* newSize) override;
+    Steinberg::tresult PLUGIN_API onFocus(Steinberg::TBool) override {
+        return Steinberg::kResultFalse;
+    }
+    Steinberg::tresult PLUGIN_API canResize() override { return Steinberg::kResultTrue; }
+    Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
+    Steinberg::tresult PLUGIN_API setContentScaleFactor(ScaleFactor factor) override;
+
+    void valueChanged(VSTGUI::CControl* control) override;
+    void onKeyboardEvent(VSTGUI::KeyboardEvent& event, VSTGUI::CFrame* frame) override;
+
+    /// The controls report to this editor, never to the host as parameter edits.
+    void beginEdit(int32_t /*index*/) override {}
+    void endEdit(int32_t /*index*/) override {}
+
+    OBJ_METHODS(KuvSampleEditorViewWin, VSTGUIEditor)
+    DEFINE_INTERFACES
+    DEF_INTERFACE(Steinberg::IPlugViewContentScaleSupport)
+    END_DEFINE_INTERFACES(VSTGUIEditor)
+    REFCOUNT_METHODS(VSTGUIEditor)
+
+private:
+    // EditorFeedback.
+    double NowMs() const override;
+    void ShowLastChanged(const std::string& title, const std::string& value) override;
+    void ShowAlert(const std::string& title, const std::string& message) override;
+    void AskConfirm(const std::string& title, const std::string& message,
+                    const std::string& confirmLabel, std::function<void()> onConfirm) override;
+    void AskPrompt(const std::string& title, const std::string& message, const std::string& okLabel,
+                   const std::string& defaultText, std::function<void(const std::string&)> onSubmit,
+                   bool requireText) override;
+    void ChooseFile(const FileRequest& request,
+                    std::function<void(const std::filesystem::path&)> onChosen) override;
+    void Refresh(PanelId panel) override;
+    void Refresh(DialogId dialog) override;
+    void RefreshAll() override;
+    bool IsOpen(DialogId dialog) const override;
+    void Open(DialogId dialog) override;
+    void Close(DialogId dialog) override;
+    void ApplySequencerVisibility() override;
+    void FitWindow() override;
+    void RequestRebuild() override { rebuildRequested_ = true; }
+
+    /// The engine's resize callback; it tells which editor set it.
+    struct ResizeCall {
+        KuvSampleEditorViewWin* editor;
+        void operator()(double width, double height) const { editor->ResizeToZoom(width, height); }
+    };
+    struct PendingFileRequest {
+        FileRequest request;
+        std::function<void(const std::filesystem::path&)> onChosen;
+    };
+
+    // The document provider, called by the processor under the engine's document mutex.
+    static std::int32_t ExportEditorDocument(void* editor);
+    static std::int32_t CopyExportedDocument(void* editor, std::uint8_t* out, std::int32_t max);
+    /// Locks out a provider on another thread while this thread changes the documents.
+    [[nodiscard]] std::unique_lock<std::timed_mutex> GuardDocuments();
+
+    void OnUiTimer();
+    void BuildUi();
+    void DestroyUi();
+    void Rebuild();
+    void FollowEngineState();
+    void RunPendingFileRequest();
+    void InstallPalette() const;
+    /// Ends text entry, a held note, a preview and a recording, as closing or rebuilding must.
+    void EndUserActivity();
+
+    [[nodiscard]] bool ProviderIsOwn() const;
+    void RegisterWithEngine();
+    void UnregisterFromEngine();
+
+    void ResizeToZoom(double designWidth, double designHeight);
+    [[nodiscard]] double DesignHeightNow() const { return document_.DesignHeight(); }
+    [[nodiscard]] ActionContext Context();
+
+    EngineLink engine_;
+    EditorDocument document_;
+    StatusLine status_;
+    OneShotModes modes_;
+    EditorActions actions_;
+    ModalQuestions questions_;
+    EditorKeys keys_;
+    winui::Theme theme_ = winui::MakeDefaultTheme();
+    winui::ThemePalette palette_;
+
+    WindowScale scale_;
+    bool firstTickDone_ = false;
+    bool rebuildRequested_ = false;
+    std::optional<PendingFileRequest> pendingFile_;
+
+    std::unique_ptr<EditorUi> ui_;
+    VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> uiTimer_;
+
+    std::thread::id uiThread_ = std::this_thread::get_id();
+    std::timed_mutex documentGuard_;
+    std::string exportBuffer_;
+};
+
+}  // namespace kuv::vst3

@@ -1,0 +1,161 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "document/wav.h"
+#include "ui/controls/colors.h"
+#include "ui/editor/panels/panel_rig.h"
+
+namespace kuv::test {
+namespace {
+
+using vst3::Tag;
+using vst3::winui::Chip;
+using vst3::winui::Knob;
+using vst3::winui::PadButton;
+using vst3::winui::PaletteColor;
+using vst3::winui::ThemeColor;
+
+void GiveSample(PanelRig& rig, int slot, int frames) {
+    auto& record = rig.document.preset.slots[slot];
+    record.sample_data = EncodeWav16(std::vector<std::int16_t>(frames, 8000), 32000);
+    record.sample_length_smpl = record.sample_end_smpl = frames;
+    record.sample_id = "id" + std::to_string(slot);
+}
+
+TEST(SamplerPanel, ShowsTheSelectedSlotsSettings) {
+    PanelRig rig;
+    auto& slot = rig.document.preset.slots[0];
+    slot.output = OutputBus::Out3;
+    slot.root_key = 120;
+    slot.voice_mode = VoiceMode::Mono;
+    slot.output_pan = 20;
+    rig.RefreshAll();
+
+    auto& output = rig.Find<Chip>(Tag::Output);
+    EXPECT_EQ(output.Text(), "OUT 3");
+    EXPECT_EQ(output.Style().text, PaletteColor(ThemeColor::ChipLit));
+    EXPECT_EQ(rig.Find<vst3::winui::SegDisplay>(Tag::RootKey).IntValue(), 99);
+    EXPECT_TRUE(rig.Find<vst3::winui::MiniKnob>(Tag::Portamento).isVisible());
+    EXPECT_EQ(rig.Find<Knob>(Tag::SlotKnob, 12).IntValue(), 20);
+    // Without a sample COPY, CLEAR and SAVE are off; loop mode off fades the crossfade.
+    EXPECT_FALSE(rig.Find<Chip>(Tag::CopySlot).IsEnabled());
+    EXPECT_TRUE(rig.Find<Chip>(Tag::LoadSample).IsEnabled());
+    EXPECT_TRUE(rig.Find<vst3::winui::MiniKnob>(Tag::Crossfade).IsDisabled());
+    // With the record input off, the record pads take no presses.
+    EXPECT_TRUE(rig.Find<PadButton>(Tag::RecordPad, 2).IsDisabled());
+
+    slot.output = OutputBus::Master;
+    slot.voice_mode = VoiceMode::Poly;
+    rig.RefreshAll();
+    EXPECT_EQ(output.Text(), "MASTER");
+    EXPECT_EQ(output.Style().border, PaletteColor(ThemeColor::ChipBorder));
+    EXPECT_FALSE(rig.Find<vst3::winui::MiniKnob>(Tag::Portamento).isVisible());
+}
+
+TEST(SamplerPanel, PadsSelectAndDraggingOverTheMuteChipsMutesThem) {
+    PanelRig rig;
+    rig.frame.Click(PanelRig::Centre(rig.Find<PadButton>(Tag::SlotPad, 3)));
+    EXPECT_EQ(rig.document.selectedSlot, 3);
+    EXPECT_TRUE(rig.Find<PadButton>(Tag::SlotPad, 3).IsSelected());
+    EXPECT_EQ(rig.Find<vst3::winui::ModelTitle>(Tag::SlotTitle).Text(), "SAMPLE 4");
+
+    rig.frame.Drag(PanelRig::Centre(rig.Find<Chip>(Tag::PadMute, 1)),
+                   PanelRig::Centre(rig.Find<Chip>(Tag::PadMute, 2)));
+    const auto& slots = rig.document.preset.slots;
+    EXPECT_EQ(std::tuple(slots[0].mute, slots[1].mute, slots[2].mute),
+              std::tuple(false, true, true));
+    rig.RefreshAll();  // The window refreshes the panel when the actions ask it to.
+    EXPECT_EQ(rig.Find<Chip>(Tag::PadMute, 2).getValue(), 1.0F);
+}
+
+TEST(SamplerPanel, ARecordPadRecordsWhileItIsHeldOnceTheInputIsOn) {
+    PanelRig rig;
+    auto& pad = rig.Find<PadButton>(Tag::RecordPad, 2);
+    EXPECT_FALSE(rig.frame.Press(PanelRig::Centre(pad)));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
+
+    rig.frame.Click(PanelRig::Centre(rig.Find<vst3::winui::InputToggle>(Tag::RecordInputMode)));
+    EXPECT_EQ(rig.document.preset.rec_input_mode, 1);
+    EXPECT_TRUE(rig.frame.Press(PanelRig::Centre(pad)));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0b100U);
+    rig.frame.Release(PanelRig::Centre(pad));
+    EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
+}
+
+TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
+    PanelRig rig;
+    GiveSample(rig, 0, 100);
+    rig.RefreshAll();
+    rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::CopySlot)));
+    rig.frame.Click(PanelRig::Centre(rig.Find<vst3::winui::TopBarChip>(Tag::MidiFollow)));
+    ASSERT_FALSE(rig.modes.CopySlotSource());  // Any other control ends copy-slot mode.
+    rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::CopySlot)));
+    ASSERT_TRUE(rig.modes.CopySlotSource());
+
+    rig.status.Show("COPY SLOT", "pick a target", rig.feedback.nowMs);
+
+    rig.Rebuild();
+    EXPECT_EQ(rig.Find<Chip>(Tag::CopySlot).getValue(), 1.0F);
+    EXPECT_TRUE(rig.Find<PadButton>(Tag::SlotPad, 2).IsDimmed()) << "the first half of the blink";
+    EXPECT_EQ(rig.FindView<vst3::winui::LastChangedLabel>().Value(), "pick a target");
+    EXPECT_TRUE(rig.Find<vst3::winui::TopBarChip>(Tag::MidiFollow).IsActive());
+    rig.frame.Click(PanelRig::Centre(rig.Find<PadButton>(Tag::SlotPad, 5)));
+    EXPECT_EQ(rig.document.preset.slots[5].sample_length_smpl, 100);
+    EXPECT_EQ(rig.Find<Chip>(Tag::CopySlot).getValue(), 0.0F);
+    EXPECT_FALSE(rig.Find<PadButton>(Tag::SlotPad, 2).IsDimmed());
+}
+
+TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
+    PanelRig rig;
+    GiveSample(rig, 0, 1000);
+    rig.document.preset.slots[0].display_file_name = "snare";
+    rig.RefreshAll();
+    auto& edit = rig.Find<Chip>(Tag::EditSample);
+    auto& field = *rig.dialogs.waveformNameField;
+    for (int opening = 0; opening < 2; ++opening) {
+        rig.frame.Click(PanelRig::Centre(edit));
+        ASSERT_TRUE(rig.dialogs.waveform->IsOpen());
+        EXPECT_TRUE(field.isVisible()) << "opening " << opening;
+        EXPECT_EQ(field.getText().getString(), "snare");
+        EXPECT_EQ(field.getViewSize(), rig.dialogs.waveform->Layout().nameBox);
+        rig.frame.Click(PanelRig::Centre(edit));
+        EXPECT_FALSE(rig.dialogs.waveform->IsOpen());
+        EXPECT_FALSE(field.isVisible());
+    }
+}
+
+TEST(SamplerPanel, ClosingTheWaveformEditorFromOutsideEndsItsPreview) {
+    PanelRig rig;
+    GiveSample(rig, 0, 1000);
+    rig.frame.Click(PanelRig::Centre(rig.Find<Chip>(Tag::EditSample)));
+    rig.dialogs.waveform->onPlay(true);
+    ASSERT_TRUE(rig.actions.sampler.audition.Playing());
+
+    rig.dialogs.waveform->Close();  // As Escape does.
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_FALSE(rig.actions.sampler.audition.Playing());
+
+    // The load-sample browser's preview plays with the waveform editor closed.
+    rig.actions.sampler.audition.Start();
+    rig.sampler->Refresh(vst3::DialogId::Waveform);
+    EXPECT_TRUE(rig.actions.sampler.audition.Playing());
+}
+
+/// Pictures to look at, into the folder that KUV_PICTURES names.
+TEST(SamplerPanel, DISABLED_SavesPictures) {
+    PanelRig rig;
+    GiveSample(rig, 0, 1000);
+    rig.document.preset.slots[0].display_file_name = "snare";
+    rig.document.preset.slots[2].mute = true;
+    rig.RefreshAll();
+    const char* folder = std::getenv("KUV_PICTURES");
+    ASSERT_NE(folder, nullptr);
+    for (const double scale : {0.85, 1.1, 2.0}) {
+        EXPECT_TRUE(rig.frame.Render(scale).SavePng(std::filesystem::path{folder} /
+                                                    ("panels " + std::to_string(scale) + ".png")));
+    }
+}
+
+}  // namespace
+}  // namespace kuv::test

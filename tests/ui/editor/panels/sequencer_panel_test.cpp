@@ -1,0 +1,243 @@
+#include "ui/editor/panels/sequencer_panel.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "support/editor/fake_feedback.h"
+#include "support/engine_rig.h"
+#include "support/ui/test_frame.h"
+#include "ui/controls/colors.h"
+
+namespace kuv::test {
+namespace {
+
+using testing::ElementsAre;
+using vst3::Tag;
+using vst3::TagNumber;
+
+/// Hands every control's report to the panel, as the editor does.
+struct Listener final : VSTGUI::IControlListener {
+    vst3::SequencerPanel* panel = nullptr;
+    void valueChanged(VSTGUI::CControl* control) override {
+        if (panel != nullptr && control != nullptr) {
+            (void)panel->HandleControl(*control);
+        }
+    }
+};
+
+/// The sequencer panel in a frame without a window, on a real engine.
+struct PanelRig {
+    PanelRig() {
+        document.ApplyEngineState();
+        actions.sequencer.ToggleSequencer();
+        vst3::BuildTarget target{frame.Frame(), listener};
+        panel.Build(target);
+        dialogs.chordMemory =
+            &frame.Add<vst3::winui::ChordMemoryPanel>(VSTGUI::CRect{0, 0, 1024, 754}, 0.8);
+        panel.Wire(dialogs);
+        listener.panel = &panel;
+        panel.Refresh(vst3::PanelId::Sequencer);
+    }
+
+    /// A click, and the refresh that the editor makes when it is asked for.
+    void ClickAt(VSTGUI::CPoint where) {
+        frame.Click(where);
+        panel.Refresh(vst3::PanelId::Sequencer);
+    }
+    void Click(const VSTGUI::CView* view) { ClickAt(view->getViewSize().getCenter()); }
+    const vst3::SequencerPanelViews& views() const { return panel.Views(); }
+    void SaveTo(const std::string& name) {
+        const auto folder = std::filesystem::path{testing::TempDir()} / "sequencer_panel";
+        std::filesystem::create_directories(folder);
+        (void)frame.Render(2.0).SavePng(folder / (name + ".png"));
+    }
+
+    TestFrame frame;
+    EngineRig engine;
+    vst3::EngineLink link{engine.engine.get()};
+    FakeFeedback feedback;
+    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
+    vst3::OneShotModes modes{feedback};
+    vst3::StatusLine status;
+    vst3::ActionContext context{link, document, feedback, modes, status};
+    vst3::EditorActions actions{context};
+    Listener listener;
+    vst3::SequencerPanel panel{context, actions};
+    vst3::DialogStack dialogs;
+};
+
+TEST(SequencerPanel, AFreshBuildShowsVelocityAndTheDefaultTexts) {
+    TestFrame frame;
+    EngineRig engine;
+    vst3::EngineLink link{engine.engine.get()};
+    FakeFeedback feedback;
+    vst3::EditorDocument document{link, [&] { return feedback.nowMs; }};
+    vst3::OneShotModes modes{feedback};
+    vst3::StatusLine status;
+    vst3::ActionContext context{link, document, feedback, modes, status};
+    vst3::EditorActions actions{context};
+    Listener listener;
+    vst3::SequencerPanel panel{context, actions};
+    vst3::BuildTarget target{frame.Frame(), listener};
+    panel.Build(target);
+    const auto& views = panel.Views();
+    EXPECT_EQ(views.valueLane->Min(), 0);
+    EXPECT_EQ(views.valueLane->Max(), 127);
+    EXPECT_FALSE(views.valueLane->IsBipolar());
+    EXPECT_FALSE(views.valueLane->IsDiscrete());
+    EXPECT_EQ(views.directionChip->Text(), "->");
+    EXPECT_EQ(views.launchQuantizeChip->Text(), "1 bar");
+    EXPECT_EQ(views.stepValueCaptions[0]->Text(), "");
+    EXPECT_NEAR(views.scenePads[7]->getViewSize().right, 748.4, 1e-9);
+}
+
+TEST(SequencerPanel, DrawnCellsReachTheDocumentAndTheCaptionsFollow) {
+    PanelRig rig;
+    const auto* gate = rig.views().gateLane;
+    rig.ClickAt(gate->ColumnRect(3).getCenter());
+    EXPECT_EQ(rig.document.sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[3], 1);
+    EXPECT_EQ(rig.document.runState.tracks[0].gateSteps[3], 1);
+    EXPECT_EQ(rig.views().stepValueCaptions[0]->Text(), "100");
+    EXPECT_EQ(rig.views().patternPads[0]->BottomMarker(),
+              vst3::winui::PaletteColor(vst3::winui::ThemeColor::SequencerActiveBg));
+}
+
+TEST(SequencerPanel, ALatchingChipThatIsSelectedStaysLitWhenClickedAgain) {
+    PanelRig rig;
+    for (const auto* chip :
+         {rig.views().pageButtons[0], rig.views().patternPads[0], rig.views().laneSelectors[2]}) {
+        ASSERT_EQ(chip->getValue(), 1.0F);
+        rig.Click(chip);
+        rig.feedback.nowMs += 1000.0;
+        EXPECT_EQ(chip->getValue(), 1.0F);
+    }
+}
+
+TEST(SequencerPanel, LanePagesAndLastStepsShowWhatPlays) {
+    PanelRig rig;
+    auto& editor = rig.actions.sequencer.editor;
+    editor.SetLastStepMode(vst3::LastStepMode::OneLane);
+    editor.SelectStepPage(2);
+    editor.SetLaneLastStep(Lane::Gate, 7);  // 40 steps.
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(rig.views().gateLane->VisibleSteps(), 8);
+    EXPECT_EQ(rig.views().holdLane->VisibleSteps(), 0);
+    editor.SelectStepPage(3);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(rig.views().gateLane->VisibleSteps(), 0);
+    EXPECT_EQ(rig.views().pageButtons[2]->BottomMarker(),
+              vst3::winui::PaletteColor(vst3::winui::ThemeColor::SequencerActiveBg));
+    EXPECT_EQ(rig.views().pageButtons[3]->BottomMarker(), vst3::winui::kNoColor);
+}
+
+TEST(SequencerPanel, AControlLaneWithoutTargetShowsFlatBarsAndOff) {
+    PanelRig rig;
+    auto& pattern = rig.document.sequencer.tracks[0].patterns[0];
+    pattern[Lane::CcA].stepValues[0] = 50;
+    rig.document.sequencer.tracks[0].controlATarget = ControlTarget::None;
+    rig.document.RebuildRunState();
+    rig.Click(rig.views().laneSelectors[5]);
+    EXPECT_EQ(rig.views().valueLane->Cells()[0], 0);
+    EXPECT_EQ(rig.views().laneSelectors[5]->SubText(), "OFF");
+    rig.document.sequencer.tracks[0].controlATarget = ControlTarget::Pan;
+    rig.document.RebuildRunState();
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(rig.views().valueLane->Cells()[0], 50);
+    EXPECT_EQ(rig.views().laneSelectors[5]->SubText(), "PAN");
+    EXPECT_EQ(rig.views().stepValueCaptions[0]->Text(), "50");
+}
+
+TEST(SequencerPanel, ThePendingScenesPadFillsDuringTheLastBarBeforeItsLaunch) {
+    PanelRig rig;
+    using Context = Steinberg::Vst::ProcessContext;
+    rig.engine.context.state =
+        Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
+    rig.engine.context.tempo = 120.0;
+    rig.document.sequencer.sceneLaunchResolution = 1;
+    rig.engine.context.projectTimeMusic = 2.0;  // Sixteenth 8.
+    rig.engine.Render(1);
+    rig.actions.sequencer.launcher.LaunchScene(2);  // At sixteenth 16.
+    rig.panel.Tick(vst3::TickStep::PendingLaunches);
+    EXPECT_DOUBLE_EQ(rig.views().scenePads[2]->Progress(), 0.5);
+    EXPECT_EQ(rig.views().scenePads[3]->Progress(), vst3::winui::Chip::kNoProgress);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(rig.views().scenePads[2]->getValue(), 1.0F) << "the pending scene is lit";
+    EXPECT_EQ(rig.views().scenePads[0]->getValue(), 0.0F);
+}
+
+TEST(SequencerPanel, PlayheadsAndTheBarCounterFollowTheTransport) {
+    PanelRig rig;
+    using Context = Steinberg::Vst::ProcessContext;
+    const auto& views = rig.views();
+    rig.engine.context.state =
+        Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
+    rig.engine.context.tempo = 120.0;
+    constexpr double kQuartersPerBlock = 0.125;  // 3000 frames.
+    // Sixteenths 5, 20, 63 and 64: the bar counter runs through four bars.
+    for (const auto& [quarters, column, bar] :
+         {std::tuple{1.25, 5, "1"}, {5.0, 4, "2"}, {15.75, 15, "4"}, {16.0, 0, "1"}}) {
+        // The song plays on from where it was; the last block begins at `quarters`.
+        while (rig.engine.context.projectTimeMusic < quarters) {
+            rig.engine.Render(3000);
+            rig.engine.context.projectTimeMusic += kQuartersPerBlock;
+        }
+        rig.engine.Render(1);
+        rig.panel.Tick(vst3::TickStep::Playheads);
+        EXPECT_EQ(views.gateLane->Playhead(), column) << quarters;
+        EXPECT_EQ(views.valueLane->Playhead(), column) << quarters;
+        EXPECT_EQ(views.laneSelectors[4]->SubText(), bar) << quarters;
+        EXPECT_NE(views.pageButtons[0]->TopMarker(), vst3::winui::kNoColor);
+    }
+    rig.engine.context.state = 0;
+    rig.engine.Render(1);
+    rig.panel.Tick(vst3::TickStep::Playheads);
+    EXPECT_EQ(views.gateLane->Playhead(), vst3::winui::StepLane::kNoColumn);
+    EXPECT_EQ(views.holdLane->Playhead(), vst3::winui::StepLane::kNoColumn);
+    EXPECT_EQ(views.laneSelectors[4]->SubText(), "");
+    EXPECT_EQ(views.pageButtons[0]->TopMarker(), vst3::winui::kNoColor);
+}
+
+TEST(SequencerPanel, TheChordMemoryOpensOnTheTracksChord) {
+    PanelRig rig;
+    rig.document.sequencer.tracks[0].outputChord = {3, 7, 10, 14, 17};
+    rig.Click(rig.views().chordMemoryChip);
+    EXPECT_TRUE(rig.dialogs.chordMemory->IsOpen());
+    EXPECT_EQ(rig.views().chordMemoryChip->getValue(), 1.0F);
+}
+
+TEST(SequencerPanel, PicturesOfEveryLanePage) {
+    PanelRig rig;
+    auto& editor = rig.actions.sequencer.editor;
+    for (int step = 0; step < 64; step += 3) {
+        editor.SetLaneStepValue(Lane::Velocity, step, 40 + step);
+        editor.SetLaneStepValue(Lane::Notes, step, step % 25 - 12);
+        editor.SetLaneStepValue(Lane::Octave, step, step % 7 - 3);
+        editor.SetLaneStepValue(Lane::Length, step, step);
+        editor.SetLaneStepValue(Lane::Probability, step, step % 7);
+        editor.SetLaneStepValue(Lane::CcA, step, step * 3 - 90);
+        editor.SetLaneStepValue(Lane::CcB, step, 90 - step * 3);
+        editor.SelectStepPage(step / 16);
+        editor.SetToggleLaneStep(Lane::Gate, step % 16, 1);
+        editor.SetToggleLaneStep(Lane::Tie, (step + 1) % 16, step % 3);
+    }
+    rig.document.sequencer.tracks[0].controlATarget = ControlTarget::Lpf;
+    editor.SelectStepPage(3);
+    editor.SetLastStepMode(vst3::LastStepMode::AllLanes);
+    editor.SetLaneLastStep(Lane::Gate, 9);  // 58 steps: the last page is partly dimmed.
+    editor.SelectStepPage(0);
+    for (std::size_t selector = 0; selector < vst3::kLaneSelectorLanes.size(); ++selector) {
+        rig.Click(rig.views().laneSelectors[selector]);
+        EXPECT_EQ(editor.ShownLane(), vst3::kLaneSelectorLanes[selector]);
+        rig.SaveTo("lane_" + std::to_string(selector));
+    }
+    for (int page = 1; page < vst3::kStepPages; ++page) {
+        rig.Click(rig.views().pageButtons[static_cast<std::size_t>(page)]);
+        rig.SaveTo("page_" + std::to_string(page));
+    }
+    const auto picture = rig.frame.Render();
+    EXPECT_FALSE(picture.InkBounds().isEmpty());
+}
+
+}  // namespace
+}  // namespace kuv::test

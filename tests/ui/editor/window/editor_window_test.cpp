@@ -1,0 +1,151 @@
+// The editor as a host shows it: in a window of the built bundle, with audio on another thread.
+
+#include "host/editor_window.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/host/plugin_rig.h"
+
+namespace kuv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Steinberg::ViewRect;
+
+/// A few of the editor's 33 ms ticks.
+constexpr auto kFewTicks = 120ms;
+
+std::string PresetNamed(const std::string& name) {
+    return R"({"preset_name": ")" + name + R"(", "slots": []})";
+}
+
+bool StateNames(const host::PluginInstance& instance, const std::string& name) {
+    return instance.GetState().find(R"("preset_name": ")" + name + '"') != std::string::npos;
+}
+
+class EditorWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "no display";
+        }
+    }
+
+    PluginRig rig;
+};
+
+/// Renders blocks and saves the state from threads of their own until it goes.
+class BusyHost {
+public:
+    explicit BusyHost(host::PluginInstance& instance)
+        : player_{instance},
+          audio_{[this] {
+              while (!stop_) {
+                  player_.Render(player_.BlockFrames());
+              }
+          }},
+          saver_{[this, &instance] {
+              while (!stop_) {
+                  static_cast<void>(instance.GetState());
+                  std::this_thread::sleep_for(5ms);
+              }
+          }} {}
+    ~BusyHost() {
+        stop_ = true;
+        audio_.join();
+        saver_.join();
+    }
+
+private:
+    host::Player player_;
+    std::atomic<bool> stop_{false};
+    std::thread audio_;
+    std::thread saver_;
+};
+
+TEST_F(EditorWindowTest, OpensTicksAndClosesAgainAndAgainWhileTheAudioRuns) {
+    constexpr int kOpenings = 50;
+    BusyHost host{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        window.Open();
+        window.Run(kFewTicks);
+        window.Close();
+    }
+}
+
+TEST_F(EditorWindowTest, ASecondEditorMayOpenBeforeTheFirstCloses) {
+    BusyHost host{rig.instance};
+    host::EditorWindow first{rig.instance.Controller()};
+    host::EditorWindow second{rig.instance.Controller()};
+    first.Open();
+    second.Open();
+    first.Run(kFewTicks);
+    first.Close();
+    rig.instance.LoadDocument(PresetNamed("Second"));
+    second.Run(kFewTicks);
+    EXPECT_TRUE(StateNames(rig.instance, "Second"));
+    second.Close();
+    EXPECT_TRUE(StateNames(rig.instance, "Second"));
+}
+
+TEST_F(EditorWindowTest, ARestoredStateIsNotOverwrittenBeforeTheEditorHasReadIt) {
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+
+    // Saved before the next tick, then closed before it.
+    rig.instance.LoadDocument(PresetNamed("Restored"));
+    EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+    window.Close();
+    EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+
+    // Once read, the editor's own document is what the host saves, and what it hands back.
+    window.Open();
+    window.Run(kFewTicks);
+    EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+    window.Close();
+    EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+}
+
+TEST_F(EditorWindowTest, FollowsTheZoomAndTheContentScaleAndKeepsThemWhenReopened) {
+    // The design is 1024 x 335 without the sequencer; the window is that times zoom and scale.
+    struct Case {
+        int dragTo;
+        float contentScale;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {0, 1.0f, 1126, 368},     // zoom 1.1 makes 1126 pixels, whose zoom gives 368.4
+        {400, 1.0f, 870, 285},    // the smallest zoom, 0.85
+        {2048, 1.0f, 2048, 670},  // zoom 2
+        {0, 2.0f, 4096, 1340},    // zoom 2 at twice the pixels
+    };
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    for (const Case& c : cases) {
+        if (c.dragTo > 0) {
+            window.DragToWidth(c.dragTo);
+        }
+        window.SetContentScale(c.contentScale);
+        window.Run(kFewTicks);
+        const ViewRect size = window.Size();
+        EXPECT_EQ(size.getWidth(), c.width) << "drag to " << c.dragTo;
+        EXPECT_EQ(size.getHeight(), c.height) << "drag to " << c.dragTo;
+    }
+    window.Close();
+    window.Open();
+    window.Run(kFewTicks);
+    EXPECT_EQ(window.Size().getWidth(), 4096);
+    window.Close();
+}
+
+}  // namespace
+}  // namespace kuv::test

@@ -1,0 +1,332 @@
+#include "host/editor_window.h"
+
+#include <stdexcept>
+
+#if defined(__linux__)
+#include <algorithm>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <base/source/fobject.h>
+#include <cairo/cairo.h>
+#include <pluginterfaces/base/funknownimpl.h>
+#include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
+#include <poll.h>
+#endif
+
+namespace kuv::host {
+
+#if defined(__linux__)
+
+using namespace Steinberg;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// The host's side of the editor: it resizes the window when the editor asks, and runs the
+/// toolkit's file descriptors and timers.
+class HostFrame final : public U::Implements<U::Directly<IPlugFrame, Linux::IRunLoop>> {
+public:
+    HostFrame(Display* display, ::Window window) : display_{display}, window_{window} {}
+
+    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override {
+        if (!view || !size) {
+            return kInvalidArgument;
+        }
+        XResizeWindow(display_, window_, static_cast<unsigned>(std::max(size->getWidth(), 1)),
+                      static_cast<unsigned>(std::max(size->getHeight(), 1)));
+        XSync(display_, False);
+        return view->onSize(size);
+    }
+
+    tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler,
+                                            Linux::FileDescriptor fd) override {
+        if (!handler) {
+            return kInvalidArgument;
+        }
+        events_.push_back({IPtr<Linux::IEventHandler>{handler}, fd});
+        return kResultTrue;
+    }
+    tresult PLUGIN_API unregisterEventHandler(Linux::IEventHandler* handler) override {
+        return Erase(events_, handler);
+    }
+    tresult PLUGIN_API registerTimer(Linux::ITimerHandler* handler,
+                                     Linux::TimerInterval intervalMs) override {
+        if (!handler) {
+            return kInvalidArgument;
+        }
+        const auto interval =
+            std::chrono::milliseconds{std::max<Linux::TimerInterval>(intervalMs, 1)};
+        timers_.push_back({IPtr<Linux::ITimerHandler>{handler}, interval, Clock::now() + interval});
+        return kResultTrue;
+    }
+    tresult PLUGIN_API unregisterTimer(Linux::ITimerHandler* handler) override {
+        return Erase(timers_, handler);
+    }
+
+    /// Waits at most until `deadline` for one round of events and due timers.
+    void RunOnce(Clock::time_point deadline, int hostFd) {
+        Clock::time_point wake = deadline;
+        for (const Timer& timer : timers_) {
+            wake = std::min(wake, timer.due);
+        }
+        std::vector<pollfd> fds{{hostFd, POLLIN, 0}};
+        for (const Event& event : events_) {
+            fds.push_back({event.fd, POLLIN, 0});
+        }
+        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::max(wake - Clock::now(), Clock::duration::zero()));
+        poll(fds.data(), fds.size(), static_cast<int>(waitMs.count()));
+
+        // A handler may unregister itself or others while it runs: work on a copy.
+        const std::vector<Event> events = events_;
+        for (std::size_t index = 1; index < fds.size(); ++index) {
+            if ((fds[index].revents & POLLIN) != 0 &&
+                IsRegistered(events_, events[index - 1].handler)) {
+                events[index - 1].handler->onFDIsSet(events[index - 1].fd);
+            }
+        }
+        const std::vector<Timer> timers = timers_;
+        for (const Timer& timer : timers) {
+            const auto now = Clock::now();
+            auto found = std::find_if(timers_.begin(), timers_.end(),
+                                      [&](const Timer& t) { return t.handler == timer.handler; });
+            if (found != timers_.end() && found->due <= now) {
+                found->due = now + found->interval;
+                timer.handler->onTimer();
+            }
+        }
+    }
+
+    [[nodiscard]] bool HasHandlers() const { return !events_.empty() || !timers_.empty(); }
+
+private:
+    struct Event {
+        IPtr<Linux::IEventHandler> handler;
+        Linux::FileDescriptor fd;
+    };
+    struct Timer {
+        IPtr<Linux::ITimerHandler> handler;
+        std::chrono::milliseconds interval;
+        Clock::time_point due;
+    };
+
+    template <typename Entry, typename Handler>
+    static bool IsRegistered(const std::vector<Entry>& entries, const IPtr<Handler>& handler) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const Entry& entry) { return entry.handler == handler; });
+    }
+    template <typename Entry, typename Handler>
+    static tresult Erase(std::vector<Entry>& entries, Handler* handler) {
+        const auto before = entries.size();
+        std::erase_if(entries, [&](const Entry& entry) { return entry.handler.get() == handler; });
+        return entries.size() < before ? kResultTrue : kInvalidArgument;
+    }
+
+    Display* display_;
+    ::Window window_;
+    std::vector<Event> events_;
+    std::vector<Timer> timers_;
+};
+
+}  // namespace
+
+class EditorWindow::Impl {
+public:
+    explicit Impl(Vst::IEditController& controller) {
+        view_ = owned(controller.createView(Vst::ViewType::kEditor));
+        if (!view_) {
+            throw std::runtime_error("the plug-in made no editor");
+        }
+        if (view_->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID) != kResultTrue) {
+            throw std::runtime_error("the editor cannot live in an X11 window");
+        }
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) {
+            throw std::runtime_error("no X display");
+        }
+        ViewRect size;
+        view_->getSize(&size);
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0,
+                                static_cast<unsigned>(std::max(size.getWidth(), 1)),
+                                static_cast<unsigned>(std::max(size.getHeight(), 1)), 0, 0, 0);
+        XStoreName(display_, window_, "Kuv Sample");
+        deleteAtom_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+        XSetWMProtocols(display_, window_, &deleteAtom_, 1);
+        XSelectInput(display_, window_, StructureNotifyMask);
+        XMapWindow(display_, window_);
+        XSync(display_, False);
+        frame_ = owned(new HostFrame(display_, window_));
+        view_->setFrame(frame_);
+    }
+
+    ~Impl() {
+        if (open_) {
+            Close();
+        }
+        view_->setFrame(nullptr);
+        view_ = nullptr;
+        frame_ = nullptr;
+        XDestroyWindow(display_, window_);
+        XCloseDisplay(display_);
+    }
+
+    IPlugView& View() { return *view_; }
+
+    void Open() {
+        if (view_->attached(reinterpret_cast<void*>(window_), kPlatformTypeX11EmbedWindowID) !=
+            kResultOk) {
+            throw std::runtime_error("the editor did not open");
+        }
+        // An embedded window waits for its host to show it, as an embedding host does.
+        XMapSubwindows(display_, window_);
+        XSync(display_, False);
+        open_ = true;
+    }
+    void Close() {
+        view_->removed();
+        open_ = false;
+    }
+    [[nodiscard]] bool IsOpen() const { return open_; }
+
+    void Run(std::chrono::milliseconds duration) {
+        const auto deadline = Clock::now() + duration;
+        do {
+            frame_->RunOnce(deadline, ConnectionNumber(display_));
+            TakeHostEvents();
+        } while (Clock::now() < deadline);
+    }
+    [[nodiscard]] bool CloseRequested() const { return closeRequested_; }
+
+    [[nodiscard]] ViewRect Size() const {
+        ViewRect size;
+        view_->getSize(&size);
+        return size;
+    }
+    void DragToWidth(int width) {
+        ViewRect wanted{0, 0, width, Size().getHeight()};
+        view_->checkSizeConstraint(&wanted);
+        frame_->resizeView(view_, &wanted);
+    }
+    void SetContentScale(float factor) {
+        FUnknownPtr<IPlugViewContentScaleSupport> scaling{view_};
+        if (!scaling || scaling->setContentScaleFactor(factor) != kResultOk) {
+            throw std::runtime_error("the editor refused the content scale");
+        }
+    }
+
+    void Click(int x, int y) {
+        int originX = 0;
+        int originY = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &originX,
+                              &originY, &child);
+        XTestFakeMotionEvent(display_, -1, originX + x, originY + y, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XSync(display_, False);
+    }
+
+    void SaveScreenshot(const std::filesystem::path& file) {
+        const ViewRect size = Size();
+        XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.getWidth()),
+                                  static_cast<unsigned>(size.getHeight()), AllPlanes, ZPixmap);
+        if (!image) {
+            throw std::runtime_error("cannot read the window");
+        }
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(image->data), CAIRO_FORMAT_RGB24, image->width,
+            image->height, image->bytes_per_line);
+        const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+        cairo_surface_destroy(surface);
+        XDestroyImage(image);
+        if (status != CAIRO_STATUS_SUCCESS) {
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    }
+
+private:
+    void TakeHostEvents() {
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == ClientMessage &&
+                static_cast<Atom>(event.xclient.data.l[0]) == deleteAtom_) {
+                closeRequested_ = true;
+            }
+        }
+    }
+
+    IPtr<IPlugView> view_;
+    IPtr<HostFrame> frame_;
+    Display* display_ = nullptr;
+    ::Window window_ = 0;
+    Atom deleteAtom_ = 0;
+    bool open_ = false;
+    bool closeRequested_ = false;
+};
+
+#else
+
+class EditorWindow::Impl {
+public:
+    explicit Impl(Steinberg::Vst::IEditController&) {
+        throw std::runtime_error("the editor window is made on Linux only");
+    }
+    Steinberg::IPlugView& View() { throw std::logic_error("no window"); }
+    void Open() {}
+    void Close() {}
+    [[nodiscard]] bool IsOpen() const { return false; }
+    void Run(std::chrono::milliseconds) {}
+    [[nodiscard]] bool CloseRequested() const { return true; }
+    [[nodiscard]] Steinberg::ViewRect Size() const { return {}; }
+    void DragToWidth(int) {}
+    void SetContentScale(float) {}
+    void Click(int, int) {}
+    void SaveScreenshot(const std::filesystem::path&) {}
+};
+
+#endif
+
+EditorWindow::EditorWindow(Steinberg::Vst::IEditController& controller)
+    : impl_{std::make_unique<Impl>(controller)} {}
+EditorWindow::~EditorWindow() = default;
+
+Steinberg::IPlugView& EditorWindow::View() {
+    return impl_->View();
+}
+void EditorWindow::Open() {
+    impl_->Open();
+}
+void EditorWindow::Close() {
+    impl_->Close();
+}
+bool EditorWindow::IsOpen() const {
+    return impl_->IsOpen();
+}
+void EditorWindow::Run(std::chrono::milliseconds duration) {
+    impl_->Run(duration);
+}
+bool EditorWindow::CloseRequested() const {
+    return impl_->CloseRequested();
+}
+Steinberg::ViewRect EditorWindow::Size() const {
+    return impl_->Size();
+}
+void EditorWindow::DragToWidth(int width) {
+    impl_->DragToWidth(width);
+}
+void EditorWindow::SetContentScale(float factor) {
+    impl_->SetContentScale(factor);
+}
+void EditorWindow::Click(int x, int y) {
+    impl_->Click(x, y);
+}
+void EditorWindow::SaveScreenshot(const std::filesystem::path& file) {
+    impl_->SaveScreenshot(file);
+}
+
+}  // namespace kuv::host

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include <pluginterfaces/gui/iplugview.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
+
+namespace kuv::host {
+
+/// A top-level window that holds the plug-in's editor, as a host's plug-in window does: it offers
+/// the editor a plug-in frame that resizes the window and, on Linux, the run loop that the
+/// editor's toolkit runs on. Linux only; the constructor throws elsewhere and without a display.
+/// One thread.
+class EditorWindow {
+public:
+    /// Makes the controller's editor view; it stays made until the window goes.
+    explicit EditorWindow(Steinberg::Vst::IEditController& controller);
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    [[nodiscard]] Steinberg::IPlugView& View();
+
+    /// Attaches the editor to the window and shows it. Throws when the editor refuses.
+    void Open();
+    /// Removes the editor from the window, which stays.
+    void Close();
+    [[nodiscard]] bool IsOpen() const;
+
+    /// Passes the window's events and the editor's timers for this long.
+    void Run(std::chrono::milliseconds duration);
+    /// True once the user asked the window to close.
+    [[nodiscard]] bool CloseRequested() const;
+
+    /// The size that the editor last took, in pixels.
+    [[nodiscard]] Steinberg::ViewRect Size() const;
+    /// Drags the window to this width, as a user does: the editor constrains the size first.
+    void DragToWidth(int width);
+    void SetContentScale(float factor);
+
+    /// A press and release of the left button at a point of the window, given in pixels.
+    void Click(int x, int y);
+    /// What the window shows now, as a PNG file.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kuv::host
