@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 import audio_check
+import gui_trial
 import midi_file
 import session_xml
 
@@ -132,6 +133,20 @@ def trial(name, document, notes, work, environment, reference=None):
     report(not wrong, "the saved parameters are the document's", f"{len(wrong)} differ" if wrong else "")
     second = export(folder, name, os.path.join(work, name + "-second.wav"), environment)
     compare(first, second, "before and after saving")
+    return first
+
+
+def editor_trial(name, first, work, environment):
+    """Opens the editor of the session `trial` made, saves with it open, and plays it again."""
+    print(f"== {name}, in Ardour's window", flush=True)
+    missing = [tool for tool in ("ardour", "Xvfb", "xdotool", "import") if not shutil.which(tool)]
+    if missing:
+        print(f"  skipped: no {', '.join(missing)}")
+        return
+    folder = os.path.join(work, name)
+    gui_trial.run(folder, name, environment, os.path.join(work, "editor.png"), report)
+    third = export(folder, name, os.path.join(work, name + "-third.wav"), environment)
+    compare(first, third, "before saving and after saving with the editor open")
 
 
 def main(bundle, work, kuv_host=None):
@@ -150,7 +165,8 @@ def main(bundle, work, kuv_host=None):
         bars = BEATS // 4
         run([kuv_host, "render", bundle, preset_path, path, str(bars), "120"], environment)
         reference = audio_check.read_wav(path)
-    trial("sequencer", preset, [], work, environment, reference)
+    first = trial("sequencer", preset, [], work, environment, reference)
+    editor_trial("sequencer", first, work, environment)
 
     # The sequencer stays off, and each slot answers its own MIDI channel: the kick the first, the
     # snare the second. Each sound ends before the next begins, so that every note is an onset.
