@@ -1,4 +1,5 @@
-"""Tries the bundle in Ardour 7, headless: scan, play, save, reload, play again, compare.
+"""Tries the bundle in Ardour 7: scan, play, save, reload, play again and compare, headless; then
+open the editor in Ardour's window on a virtual display, and save and play once more.
 
 usage: try_ardour.py BUNDLE WORK_FOLDER [KUV_HOST]
 
