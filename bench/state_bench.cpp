@@ -3,21 +3,17 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <public.sdk/source/common/memorystream.h>
 
 #include "host/player.h"
 #include "state_document.h"
-#include "support/host/built_bundle.h"
+#include "support/host/plugin_rig.h"
 
 // Restoring the host's state with six samples of 30 seconds, against nlohmann/json reading and
 // writing the same text.
 
 namespace kuv::bench {
 namespace {
-
-const std::string& HeavyText() {
-    static const std::string text = DocumentText(HeavyPreset());
-    return text;
-}
 
 /// Each slot answers its own channel, and all of them sound.
 bool EverySlotSounds(host::PluginInstance& instance) {
@@ -35,18 +31,30 @@ bool EverySlotSounds(host::PluginInstance& instance) {
     return true;
 }
 
-void SetHeavyState(benchmark::State& state) {
-    host::PluginInstance instance{test::BuiltBundle()};
+/// The processor's `setState` alone, or a host's whole restore, which also shows the state to the
+/// controller.
+void SetHeavyState(benchmark::State& state, bool alsoController) {
+    test::PluginRig rig;
+    host::PluginInstance& instance = rig.instance;
     instance.LoadDocument(HeavyText());
-    const std::string chunk = instance.GetState();
+    std::string chunk = instance.GetState();
     for (auto _ : state) {
-        instance.SetState(chunk);
+        if (alsoController) {
+            instance.SetState(chunk);
+        } else {
+            Steinberg::MemoryStream stream{chunk.data(),
+                                           static_cast<Steinberg::TSize>(chunk.size())};
+            instance.Component().setState(&stream);
+        }
     }
     if (instance.GetState() != chunk || !EverySlotSounds(instance)) {
         state.SkipWithError("the state was not restored");
     }
 }
-BENCHMARK(SetHeavyState)->Name("State/Set")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetHeavyState, Processor, false)
+    ->Name("State/Set")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetHeavyState, Host, true)->Name("State/Restore")->Unit(benchmark::kMillisecond);
 
 void ParseHeavyText(benchmark::State& state) {
     std::size_t slots = 0;
