@@ -277,6 +277,23 @@ TEST(SequencerPanel, TheMenuChipsOpenTheirMenusAndTheChoicesShow) {
     EXPECT_EQ(views.laneSelectors[5]->getValue(), 1.0F);
 }
 
+TEST(SequencerPanel, ADoubleClickRestoresABarAndATripleClickTheWholeLane) {
+    PanelRig rig;
+    auto& editor = rig.actions.sequencer.editor;
+    editor.SetLaneStepValue(Lane::Velocity, 5, 30);
+    const auto* lane = rig.views().valueLane;
+    const auto low = lane->ColumnRect(2).getBottomCenter() - VSTGUI::CPoint{0, 10};
+    const auto& velocity = rig.document.sequencer.tracks[0].patterns[0][Lane::Velocity];
+    rig.ClickAt(low);
+    EXPECT_LT(velocity.stepValues[2], 20);
+    rig.ClickAt(low);
+    EXPECT_EQ(velocity.stepValues[2], 100) << "the default of velocity";
+    EXPECT_EQ(velocity.stepValues[5], 30);
+    rig.ClickAt(low);
+    EXPECT_THAT(velocity.stepValues, testing::Each(100));
+    EXPECT_EQ(rig.views().stepValueCaptions[5]->Text(), "100");
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
