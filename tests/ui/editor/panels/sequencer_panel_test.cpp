@@ -294,6 +294,20 @@ TEST(SequencerPanel, ADoubleClickRestoresABarAndATripleClickTheWholeLane) {
     EXPECT_EQ(rig.views().stepValueCaptions[5]->Text(), "100");
 }
 
+TEST(SequencerPanel, ASteadyStateRedrawsNothing) {
+    PanelRig rig;
+    rig.actions.sequencer.editor.SetToggleLaneStep(Lane::Gate, 3, 1);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    (void)rig.frame.TakeRedraws();
+    for (int tick = 0; tick < 3; ++tick) {
+        rig.panel.Refresh(vst3::PanelId::Sequencer);
+        for (const auto step : {vst3::TickStep::PendingLaunches, vst3::TickStep::Playheads}) {
+            rig.panel.Tick(step);
+        }
+    }
+    EXPECT_EQ(rig.frame.TakeRedraws(), 0);
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
