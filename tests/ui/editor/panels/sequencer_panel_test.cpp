@@ -308,6 +308,31 @@ TEST(SequencerPanel, ASteadyStateRedrawsNothing) {
     EXPECT_EQ(rig.frame.TakeRedraws(), 0);
 }
 
+TEST(SequencerPanel, PadsAreMarkedForPatternsAndScenesThatPlaySomething) {
+    PanelRig rig;
+    auto& track = rig.document.sequencer.tracks[0];
+    track.patterns[1][Lane::CcA].stepValues[0] = -40;  // Only a falling control: no mark.
+    track.patterns[2][Lane::CcB].stepValues[3] = 40;
+    track.patterns[3][Lane::Gate].stepValues[20] = 1;  // Beyond the 16 steps that play.
+    track.patterns[4][Lane::Gate].stepValues[15] = 1;
+    rig.document.sequencer.chordPresets[6].patterns[0] = 5;
+    rig.document.sequencer.chordPresets[5].patterns[0] = 3;
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    const auto marked = [](const vst3::winui::Chip* chip) {
+        return chip->BottomMarker() != vst3::winui::kNoColor;
+    };
+    const auto& pads = rig.views().patternPads;
+    EXPECT_FALSE(marked(pads[0]));
+    EXPECT_FALSE(marked(pads[1]));
+    EXPECT_TRUE(marked(pads[2]));
+    EXPECT_FALSE(marked(pads[3]));
+    EXPECT_TRUE(marked(pads[4]));
+    const auto& scenes = rig.views().scenePads;
+    EXPECT_TRUE(marked(scenes[6]));
+    EXPECT_FALSE(marked(scenes[5])) << "a control lane alone plays no note";
+    EXPECT_FALSE(marked(scenes[0]));
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
