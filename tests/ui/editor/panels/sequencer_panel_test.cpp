@@ -277,6 +277,62 @@ TEST(SequencerPanel, TheMenuChipsOpenTheirMenusAndTheChoicesShow) {
     EXPECT_EQ(views.laneSelectors[5]->getValue(), 1.0F);
 }
 
+TEST(SequencerPanel, ADoubleClickRestoresABarAndATripleClickTheWholeLane) {
+    PanelRig rig;
+    auto& editor = rig.actions.sequencer.editor;
+    editor.SetLaneStepValue(Lane::Velocity, 5, 30);
+    const auto* lane = rig.views().valueLane;
+    const auto low = lane->ColumnRect(2).getBottomCenter() - VSTGUI::CPoint{0, 10};
+    const auto& velocity = rig.document.sequencer.tracks[0].patterns[0][Lane::Velocity];
+    rig.ClickAt(low);
+    EXPECT_LT(velocity.stepValues[2], 20);
+    rig.ClickAt(low);
+    EXPECT_EQ(velocity.stepValues[2], 100) << "the default of velocity";
+    EXPECT_EQ(velocity.stepValues[5], 30);
+    rig.ClickAt(low);
+    EXPECT_THAT(velocity.stepValues, testing::Each(100));
+    EXPECT_EQ(rig.views().stepValueCaptions[5]->Text(), "100");
+}
+
+TEST(SequencerPanel, ASteadyStateRedrawsNothing) {
+    PanelRig rig;
+    rig.actions.sequencer.editor.SetToggleLaneStep(Lane::Gate, 3, 1);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    (void)rig.frame.TakeRedraws();
+    for (int tick = 0; tick < 3; ++tick) {
+        rig.panel.Refresh(vst3::PanelId::Sequencer);
+        for (const auto step : {vst3::TickStep::PendingLaunches, vst3::TickStep::Playheads}) {
+            rig.panel.Tick(step);
+        }
+    }
+    EXPECT_EQ(rig.frame.TakeRedraws(), 0);
+}
+
+TEST(SequencerPanel, PadsAreMarkedForPatternsAndScenesThatPlaySomething) {
+    PanelRig rig;
+    auto& track = rig.document.sequencer.tracks[0];
+    track.patterns[1][Lane::CcA].stepValues[0] = -40;  // Only a falling control: no mark.
+    track.patterns[2][Lane::CcB].stepValues[3] = 40;
+    track.patterns[3][Lane::Gate].stepValues[20] = 1;  // Beyond the 16 steps that play.
+    track.patterns[4][Lane::Gate].stepValues[15] = 1;
+    rig.document.sequencer.chordPresets[6].patterns[0] = 5;
+    rig.document.sequencer.chordPresets[5].patterns[0] = 3;
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    const auto marked = [](const vst3::winui::Chip* chip) {
+        return chip->BottomMarker() != vst3::winui::kNoColor;
+    };
+    const auto& pads = rig.views().patternPads;
+    EXPECT_FALSE(marked(pads[0]));
+    EXPECT_FALSE(marked(pads[1]));
+    EXPECT_TRUE(marked(pads[2]));
+    EXPECT_FALSE(marked(pads[3]));
+    EXPECT_TRUE(marked(pads[4]));
+    const auto& scenes = rig.views().scenePads;
+    EXPECT_TRUE(marked(scenes[6]));
+    EXPECT_FALSE(marked(scenes[5])) << "a control lane alone plays no note";
+    EXPECT_FALSE(marked(scenes[0]));
+}
+
 TEST(SequencerPanel, PicturesOfEveryLanePage) {
     PanelRig rig;
     auto& editor = rig.actions.sequencer.editor;
