@@ -86,8 +86,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
 
     frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, kDesignWidth, kDesignHeightWithSequencer), this);
-    frame->setBackgroundColor(winui::PaletteColor(winui::ThemeColor::Bg));
-    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame)) {
+    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame, documentGuard_)) {
         frame->forget();
         frame = nullptr;
         return false;
@@ -310,6 +309,7 @@ void KuvSampleEditorViewWin::BuildUi() {
     }
     // Controls take some of their colours when they are made.
     InstallPalette();
+    frame->setBackgroundColor(winui::PaletteColor(winui::ThemeColor::Bg));
     BuildTarget target{*frame, *this};
     const UiLook look{.backgroundBitmap = LoadThemeBackgroundBitmap(),
                       .installPalette = [this] { InstallPalette(); }};

@@ -149,8 +149,8 @@ private:
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> uiTimer_;
 
     std::thread::id uiThread_ = std::this_thread::get_id();
-    /// Held by this thread while it changes the documents; the provider on another thread waits
-    /// for it. Recursive, because committing a text field reports to the editor from within.
+    /// Held by this thread while it changes the documents, in every event, tick and host call;
+    /// the provider on another thread waits for it. Recursive, because these nest.
     std::recursive_timed_mutex documentGuard_;
     std::string exportBuffer_;
 };
