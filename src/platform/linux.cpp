@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string>
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -13,6 +16,24 @@ namespace {
 std::filesystem::path FolderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value && value[0] == '/' ? value : "";
+}
+
+/// The first executable file of this name in a folder of $PATH; empty when there is none.
+std::string ProgramOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty() && folder.front() == '/') {
+            const std::string candidate = folder + "/" + name;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 }  // namespace
@@ -61,11 +82,19 @@ std::tm LocalTime(std::time_t time) {
 }
 
 void OpenWebPage(const std::string& url) {
+    const std::string program = ProgramOnPath("xdg-open");
+    if (url.empty() || program.empty()) {
+        return;
+    }
+    // Made before forking: between fork and exec a child of a threaded host may only make calls
+    // that cannot take a lock, which rules out allocating and searching the PATH.
+    std::string argument = url;
+    std::array<char*, 3> argv{const_cast<char*>("xdg-open"), argument.data(), nullptr};
     // Forking twice hands the browser to init, so the host neither waits nor collects a zombie.
     const pid_t child = fork();
     if (child == 0) {
         if (fork() == 0) {
-            execlp("xdg-open", "xdg-open", url.c_str(), nullptr);
+            execve(program.c_str(), argv.data(), environ);
         }
         _exit(0);
     }

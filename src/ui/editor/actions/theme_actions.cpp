@@ -98,7 +98,9 @@ bool ThemeActions::FollowPresetTheme(const std::string& libraryId) {
 }
 
 void ThemeActions::AddTheme() {
+    // A message of an earlier attempt goes, whether or not the user picks a file this time.
     themeMessage_.clear();
+    context_.feedback.Refresh(DialogId::Settings);
     context_.feedback.ChooseFile({.kind = FileRequest::Kind::OpenFile,
                                   .title = "Add theme",
                                   .typeDescription = "Kuv Sample Theme",

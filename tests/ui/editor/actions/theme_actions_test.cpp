@@ -47,6 +47,20 @@ TEST(ThemeActions, AnAppliedThemeIsFollowedByASecondInstanceWithinASecond) {
     EXPECT_EQ(rig.other.Palette().colors, winui::ResolveThemePalette(rig.Listed("Red")).colors);
 }
 
+TEST(ThemeActions, AFollowerWhoseThemeFileIsDeletedTakesTheFirstBuiltInTheme) {
+    TwoEditors rig;
+    rig.storage.Write("Themes/Red.json", kRed);
+    rig.library.themes.Apply(rig.Listed("Red"));
+    rig.otherFeedback.nowMs = 10'000;
+    rig.other.Tick();
+    ASSERT_EQ(rig.other.Current().name, "Red");
+
+    std::filesystem::remove(ActiveThemePath());
+    rig.otherFeedback.nowMs += 1001;
+    rig.other.Tick();
+    EXPECT_EQ(rig.other.Current().name, winui::BuiltInThemes().front().name);
+}
+
 TEST(ThemeActions, AnInstanceWhosePresetChoseAThemeDoesNotFollow) {
     TwoEditors rig;
     rig.storage.Write("Themes/Red.json", kRed);
