@@ -9,6 +9,8 @@
 #include "plugin/engine_message.h"
 #include "plugin/parameters.h"
 #include "plugin/shielded.h"
+#include "plugin/state_parameters.h"
+#include "plugin/streams.h"
 #include "storage/midi_mappings.h"
 #include "ui/editor/kuv_sample_editor_view.h"
 
@@ -54,6 +56,16 @@ tresult PLUGIN_API KuvSampleController::notify(Vst::IMessage* message) {
                 AdoptEngine(std::move(engine));
             }
         }
+        return kResultOk;
+    });
+}
+
+tresult PLUGIN_API KuvSampleController::setComponentState(IBStream* state) {
+    return Shielded(kResultFalse, [&]() -> tresult {
+        if (!state) {
+            return kInvalidArgument;
+        }
+        ShowStateInParameters(*this, ReadWholeStream(*state));
         return kResultOk;
     });
 }

@@ -10,7 +10,8 @@ namespace kuv {
 struct AudioEngine;
 
 /// Presents the parameters to the host, reports the editor's edits to it, and makes the editor.
-/// It keeps no document: the state travels in the processor's chunk. User-interface thread only.
+/// It keeps no document: the state travels in the processor's chunk, which it only reads to show
+/// the parameters' values. User-interface thread only.
 class KuvSampleController : public Steinberg::Vst::EditControllerEx1,
                             public Steinberg::Vst::IMidiMapping {
 public:
@@ -22,6 +23,8 @@ public:
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
     Steinberg::tresult PLUGIN_API terminate() override;
     Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
+    /// Shows the processor's chunk in the parameters.
+    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
     /// A new editor for "editor", once the engine is known; null otherwise.
     Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
 

@@ -106,6 +106,11 @@ void StoreDocument(AudioEngine& engine, ByteSpan text) {
     ++engine.StateGeneration;
 }
 
+/// Any version is read.
+bool TakeProcessorHeader(ChunkReader& reader) noexcept {
+    return reader.TakeMagic(kProcessorMagic) && reader.TakeWord();
+}
+
 }  // namespace
 
 Bytes WriteProcessorState(AudioEngine& engine) {
@@ -124,13 +129,14 @@ Bytes WriteProcessorState(AudioEngine& engine) {
     return chunk;
 }
 
+std::optional<ByteSpan> ReadDocumentText(ByteSpan chunk) noexcept {
+    ChunkReader reader{chunk};
+    return TakeProcessorHeader(reader) ? reader.TakeCounted() : std::nullopt;
+}
+
 void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     ChunkReader reader{chunk};
-    // Any version is read.
-    if (!reader.TakeMagic(kProcessorMagic) || !reader.TakeWord()) {
-        return;
-    }
-    const auto text = reader.TakeCounted();
+    const auto text = TakeProcessorHeader(reader) ? reader.TakeCounted() : std::nullopt;
     if (!text) {
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "document/bytes.h"
 
 // The chunk in which the host's project keeps an instance: the document text, the sequencer's own
@@ -15,5 +17,8 @@ struct AudioEngine;
 /// Changes nothing unless the chunk holds at least a whole document text. Of what follows that
 /// text, whatever is missing or malformed keeps its present value.
 void ReadProcessorState(AudioEngine& engine, ByteSpan chunk);
+
+/// The document text at the chunk's start; nothing unless the chunk holds a whole one.
+[[nodiscard]] std::optional<ByteSpan> ReadDocumentText(ByteSpan chunk) noexcept;
 
 }  // namespace kuv

@@ -3,6 +3,8 @@
 #include <pluginterfaces/vst/ivstunits.h>
 #include <public.sdk/source/vst/hosting/hostclasses.h>
 
+#include "document/combined_document.h"
+#include "engine/parameter_ids.h"
 #include "support/host/plugin_rig.h"
 
 namespace kuv::test {
@@ -57,6 +59,33 @@ TEST(Controller, MapsTheControllersOfItsOneEventBus) {
     EXPECT_EQ(mapping->getMidiControllerAssignment(0, 16, 7, id), kResultFalse);
     EXPECT_EQ(mapping->getMidiControllerAssignment(0, -1, 7, id), kResultFalse);
     EXPECT_EQ(mapping->getMidiControllerAssignment(0, 0, 130, id), kResultFalse);
+}
+
+TEST(Controller, ShowsARestoredDocumentInItsParametersWithoutTellingTheHost) {
+    PresetDocument preset = MakeInitialPreset();
+    preset.slots[0].output_level = 50;
+    preset.slots[1].output_pan = 30;
+    preset.slots[2].coarse = -12;
+    preset.slots[5].mute = true;
+    SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    sequencer.currentSceneIndex = 3;
+    const std::string text = BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
+    // Plain to normalised: (plain - min) / (max - min); the scene is its number / 7.
+    const std::pair<Vst::ParamID, double> shown[]{
+        {SlotParamId(0, SlotTarget::Level), 0.5},  {SlotParamId(1, SlotTarget::Pan), 0.3},
+        {SlotParamId(2, SlotTarget::Coarse), 0.0}, {SlotParamId(5, SlotTarget::Mute), 1.0},
+        {SlotParamId(0, SlotTarget::Pan), 0.5},    {kSceneParamId, 3.0 / 7.0}};
+
+    PluginRig rig;
+    Vst::IEditController& controller = rig.instance.Controller();
+    rig.instance.LoadDocument(text);
+    for (const std::string unreadable : {"", "{\"kuv_sample\": 7}", "not a document"}) {
+        for (const auto& [id, normalized] : shown) {
+            EXPECT_DOUBLE_EQ(controller.getParamNormalized(id), normalized) << id;
+        }
+        rig.instance.LoadDocument(unreadable);
+    }
+    EXPECT_TRUE(rig.instance.TakeEdits().empty());
 }
 
 TEST(Controller, IgnoresAnAddressThatIsNoEngines) {

@@ -98,6 +98,38 @@ TEST(State, TheFirstNoteAfterLoadingPlaysTheStoredSample) {
     EXPECT_EQ(audio.left[kSampleFrames], 0);
 }
 
+TEST(State, AHostThatSendsTheParametersBackKeepsTheStoredSound) {
+    PresetDocument preset = MakeInitialPreset();
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
+    slot.output_level = 40;
+    slot.output_pan = 0;
+    const std::string text = BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+
+    const auto playNote = [&](bool sendParametersBack) {
+        PluginRig rig;
+        rig.instance.LoadDocument(text);
+        host::Player player{rig.instance};
+        Vst::IEditController& controller = rig.instance.Controller();
+        for (int index = 0; sendParametersBack && index < controller.getParameterCount(); ++index) {
+            Vst::ParameterInfo info{};
+            controller.getParameterInfo(index, info);
+            if (info.flags & Vst::ParameterInfo::kCanAutomate) {
+                player.SetParameter(info.id, controller.getParamNormalized(info.id));
+            }
+        }
+        player.NoteOn(0, 60);
+        return player.Render(1024).front();
+    };
+    const auto stored = playNote(false);
+    // Hard left, and well below the full level's 0.5 / sqrt(2) in the middle.
+    EXPECT_EQ(stored.right[100], 0);
+    EXPECT_GT(stored.left[100], 0);
+    EXPECT_LT(stored.left[100], 0.3);
+    EXPECT_TRUE(playNote(true) == stored);
+}
+
 TEST(State, ANewInstanceSoundsTheSameAndDisturbsNoOther) {
     PluginRig rig;
     host::PluginInstance copy{BuiltBundle()};

@@ -86,6 +86,10 @@ void PluginInstance::SetState(std::string_view chunk) {
     // The stream only reads the memory that it is lent.
     MemoryStream stream{const_cast<char*>(chunk.data()), static_cast<TSize>(chunk.size())};
     Require(component_->setState(&stream), "setState");
+    if (controller_) {
+        stream.seek(0, IBStream::kIBSeekSet, nullptr);
+        Require(controller_->setComponentState(&stream), "setComponentState");
+    }
 }
 
 void PluginInstance::LoadDocument(std::string_view text) {

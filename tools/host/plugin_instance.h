@@ -36,6 +36,7 @@ public:
 
     /// The processor's state chunk. Any thread.
     [[nodiscard]] std::string GetState() const;
+    /// Hands the chunk to the processor and then, as hosts do, to the controller.
     void SetState(std::string_view chunk);
     /// Restores a chunk that holds nothing but this text, such as that of a preset file.
     void LoadDocument(std::string_view text);

@@ -8,6 +8,7 @@
 
 #include "engine/sequencer/lane.h"
 #include "ui/editor/actions/action_context.h"
+#include "ui/editor/actions/document_resets.h"
 #include "ui/editor/actions/midi_learn.h"
 #include "ui/editor/actions/preset_transfer.h"
 #include "ui/editor/actions/sampler_actions.h"
@@ -76,7 +77,8 @@ public:
           sequencer_{sequencer},
           themes_{themes},
           midiLearn_{midiLearn},
-          transfer_{transfer} {}
+          transfer_{transfer},
+          resets_{context, sampler} {}
 
     void OpenMain();
     void OpenTopBar(double zoom);
@@ -136,6 +138,7 @@ private:
     ThemeActions& themes_;
     MidiLearn& midiLearn_;
     PresetTransfer& transfer_;
+    DocumentResets resets_;
     MenuKind kind_ = MenuKind::None;
     std::vector<MainCode> menuCodes_;
     std::vector<TransferCode> exportImportCodes_;

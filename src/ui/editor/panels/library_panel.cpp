@@ -1,7 +1,5 @@
 #include "ui/editor/panels/library_panel.h"
 
-#include <vstgui/lib/cframe.h>
-
 #include "platform/maker.h"
 #include "platform/platform.h"
 #include "ui/editor/model/control_tag.h"
@@ -13,12 +11,6 @@ using Mode = PresetBrowserActions::Mode;
 
 bool IsTag(const VSTGUI::CControl& control, Tag tag) {
     return control.getTag() == TagNumber(tag);
-}
-
-/// What the top-bar menu marks as the current scale: the frame's zoom without the host's scale.
-double ZoomOf(const VSTGUI::CControl& control, double contentScale) {
-    const VSTGUI::CFrame* frame = control.getFrame();
-    return frame == nullptr || contentScale <= 0.0 ? 1.0 : frame->getZoom() / contentScale;
 }
 
 }  // namespace
@@ -157,12 +149,6 @@ bool LibraryPanel::HandleControl(VSTGUI::CControl& control) {
     }
     if (IsTag(control, Tag::MainMenu)) {
         return onPress([&] { library.menus.OpenMain(); });
-    }
-    if (IsTag(control, Tag::PresetName)) {
-        return onPress([&] { library.menus.OpenTopBar(ZoomOf(control, 1.0)); });
-    }
-    if (IsTag(control, Tag::ExitMidiLearn)) {
-        return onPress([&] { library.midiLearn.Exit(); });
     }
     if (IsTag(control, Tag::LoadSample)) {
         return onPress([&] { library.samples.Toggle(); });

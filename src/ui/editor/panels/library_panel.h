@@ -7,7 +7,7 @@ namespace kuv::vst3 {
 
 /// The preset browser, the load-sample browser, the settings and themes, the menus and the MIDI
 /// learn overlays: dialogs only, with no views of its own on the panels. It also answers the top
-/// bar's library buttons and the sampler panel's LOAD.
+/// bar's Presets, Save and menu buttons and the sampler panel's LOAD.
 class LibraryPanel final : public UiSection {
 public:
     LibraryPanel(const ActionContext& context, EditorActions& actions)

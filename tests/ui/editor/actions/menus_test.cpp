@@ -54,6 +54,9 @@ TEST(Menus, TheMainMenuOffersWhatTheEditorHasAndItsRowsDoWhatTheySay) {
     menus.OpenMain();
     menus.Choose(13);
     EXPECT_TRUE(rig.feedback.IsOpen(DialogId::About));
+    menus.OpenMain();
+    menus.Choose(0);
+    EXPECT_TRUE(rig.feedback.confirm) << "initializing asks first";
 }
 
 TEST(Menus, TheThemeMenuEndsWithAnUnpickableCustomRowForAThemeThatIsNotListed) {

@@ -157,5 +157,29 @@ TEST(SequencerEditor, TheSceneEditorStoresATrimmedNameAndThePickedPattern) {
     EXPECT_EQ(rig.document.sequencer.chordPresets[2].name, umlauts.substr(0, 30));
 }
 
+TEST(SequencerEditor, TheSwitchesOfTheTopBarNameTheirNewState) {
+    EditorRig rig;
+    rig.actions.recorder.ToggleStepRecord();
+    EXPECT_TRUE(rig.actions.recorder.Armed());
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"STEP REC", "ON"}));
+    rig.actions.ToggleSequencer();
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
+    EXPECT_FALSE(rig.engine.engine->Sequencer.UseSequencer());
+}
+
+TEST(SequencerEditor, ClearingAPatternAsksFirstByItsNumber) {
+    EditorRig rig;
+    rig.editor.SelectTrackPattern(0, 2, true);
+    rig.Pattern(0, 2)[Lane::Gate].stepValues[5] = 1;
+    rig.editor.AskClearCurrentPattern();
+    EXPECT_EQ(rig.feedback.question, (FakeFeedback::Texts{"Clear pattern", "Clear pattern 3 ?"}));
+    EXPECT_EQ(rig.Pattern(0, 2)[Lane::Gate].stepValues[5], 1) << "not before the answer";
+    ASSERT_TRUE(rig.feedback.confirm);
+    rig.feedback.confirm();
+    EXPECT_EQ(rig.Pattern(0, 2), MakeDefaultPattern());
+    EXPECT_TRUE(rig.document.undo.CanUndo());
+}
+
 }  // namespace
 }  // namespace kuv::test

@@ -147,7 +147,8 @@ TEST(LibraryPanel, TheMainMenuOpensAtItsChipAndMidiLearnOpensTheSlotOverlay) {
     dropdown.onChoose(static_cast<int>(learnRow - items.begin()));
     rig.Forward();
     EXPECT_TRUE(rig.dialogs.slotLearnOverlay->IsOpen());
-    rig.Press(Tag::ExitMidiLearn);
+    rig.actions.library.midiLearn.Exit();
+    rig.Forward();
     EXPECT_FALSE(rig.dialogs.slotLearnOverlay->IsOpen());
 }
 

@@ -19,8 +19,9 @@ using testing::Field;
 using testing::IsEmpty;
 
 constexpr auto kFewTicks = 120ms;
-/// A new editor's zoom.
+/// A new editor's zoom, and the height of its window without the sequencer.
 constexpr double kZoom = 1.1;
+constexpr int kShownHeight = 368;
 
 class SamplerWindowTest : public testing::Test {
 protected:
@@ -29,6 +30,11 @@ protected:
             GTEST_SKIP() << "no display";
         }
         window.Open();
+        // Until the window has taken the editor's size and shows it; a slow build needs longer.
+        for (auto waited = 0ms; waited < 2000ms && window.Size().getHeight() < kShownHeight;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
         window.Run(kFewTicks);
         (void)rig.instance.TakeEdits();
     }
@@ -48,6 +54,18 @@ protected:
         return rig.instance.GetState().find(text) != std::string::npos;
     }
 
+    /// Lets the editor tick until the saved song holds the text, or not, for at most two seconds:
+    /// a slow build ticks late.
+    bool StateBecomes(const std::string& text, bool held) {
+        for (auto waited = 0ms; waited < 2000ms; waited += kFewTicks) {
+            if (StateHas(text) == held) {
+                return true;
+            }
+            window.Run(kFewTicks);
+        }
+        return false;
+    }
+
     PluginRig rig;
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
@@ -55,19 +73,18 @@ protected:
 
 TEST_F(SamplerWindowTest, ASwitchIsAHostEditAndPartOfTheSavedSong) {
     Click(120.59, 267.5);  // MUTE of the first slot
+    ASSERT_TRUE(StateBecomes("\"mute\": true", true));
     const auto muteId = SlotParamId(0, SlotTarget::Mute);
     EXPECT_THAT(rig.instance.TakeEdits(), Contains(HostEdit{HostEdit::Kind::Perform, muteId, 1.0}));
-    EXPECT_TRUE(StateHas("\"mute\": true"));
 
     Click(632.0, 25.0);  // undo, where it lies while the sequencer is off
-    EXPECT_FALSE(StateHas("\"mute\": true"));
+    EXPECT_TRUE(StateBecomes("\"mute\": true", false));
 }
 
 TEST_F(SamplerWindowTest, AutomationMovesTheSlotWithoutAnEcho) {
     player.SetParameter(SlotParamId(0, SlotTarget::Coarse), 0.75);  // -12..12: +6
     (void)player.Render(player.BlockFrames());
-    window.Run(kFewTicks);
-    EXPECT_TRUE(StateHas("\"coarse\": 6"));
+    EXPECT_TRUE(StateBecomes("\"coarse\": 6", true));
     EXPECT_THAT(rig.instance.TakeEdits(), IsEmpty());
 }
 
