@@ -33,7 +33,7 @@ namespace HostLinux = Steinberg::Linux;
 /// Hands the toolkit's file descriptors and timers to the host's run loop.
 class HostRunLoop final : public VSTGUI::X11::IRunLoop, public VSTGUI::AtomicReferenceCounted {
 public:
-    HostRunLoop(Steinberg::FUnknown* plugFrame, std::recursive_timed_mutex& guard)
+    HostRunLoop(Steinberg::FUnknown* plugFrame, std::recursive_mutex& guard)
         : runLoop_{plugFrame}, guard_{guard} {}
 
     [[nodiscard]] bool IsOffered() const { return runLoop_; }
@@ -65,28 +65,28 @@ public:
 
 private:
     struct EventBridge final : HostLinux::IEventHandler, Steinberg::FObject {
-        EventBridge(VSTGUI::X11::IEventHandler* target, std::recursive_timed_mutex& eventGuard)
+        EventBridge(VSTGUI::X11::IEventHandler* target, std::recursive_mutex& eventGuard)
             : handler{target}, guard{eventGuard} {}
         void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override {
             const std::lock_guard lock{guard};
             handler->onEvent();
         }
         VSTGUI::X11::IEventHandler* handler;
-        std::recursive_timed_mutex& guard;
+        std::recursive_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::IEventHandler)
         END_DEFINE_INTERFACES(Steinberg::FObject)
     };
     struct TimerBridge final : HostLinux::ITimerHandler, Steinberg::FObject {
-        TimerBridge(VSTGUI::X11::ITimerHandler* target, std::recursive_timed_mutex& eventGuard)
+        TimerBridge(VSTGUI::X11::ITimerHandler* target, std::recursive_mutex& eventGuard)
             : handler{target}, guard{eventGuard} {}
         void PLUGIN_API onTimer() override {
             const std::lock_guard lock{guard};
             handler->onTimer();
         }
         VSTGUI::X11::ITimerHandler* handler;
-        std::recursive_timed_mutex& guard;
+        std::recursive_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::ITimerHandler)
@@ -109,7 +109,7 @@ private:
     FUnknownPtr<HostLinux::IRunLoop> runLoop_;
     std::vector<IPtr<EventBridge>> events_;
     std::vector<IPtr<TimerBridge>> timers_;
-    std::recursive_timed_mutex& guard_;
+    std::recursive_mutex& guard_;
 };
 
 /// The toolkit never tells cairo that its connection goes away, and cairo then fails inside the
@@ -144,8 +144,7 @@ void HandCairoDeviceToRunLoop() {
 }  // namespace
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* plugFrame,
-                           std::recursive_timed_mutex& eventGuard) {
+                           Steinberg::IPlugFrame* plugFrame, std::recursive_mutex& eventGuard) {
     auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame, eventGuard));
     if (!runLoop->IsOffered()) {
         return false;
@@ -168,7 +167,7 @@ constexpr wchar_t kProcedureProperty[] = L"KuvWindowProcedure";
 
 /// Stands before the toolkit's own window procedure and holds the guard while it runs.
 LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* guard = static_cast<std::recursive_timed_mutex*>(GetPropW(window, kGuardProperty));
+    auto* guard = static_cast<std::recursive_mutex*>(GetPropW(window, kGuardProperty));
     const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
@@ -180,7 +179,7 @@ LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam
     return CallWindowProcW(procedure, window, message, wParam, lParam);
 }
 
-void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_timed_mutex& eventGuard) {
+void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard) {
     auto* platformFrame = frame.getPlatformFrame();
     auto window =
         static_cast<HWND>(platformFrame ? platformFrame->getPlatformRepresentation() : nullptr);
@@ -196,8 +195,7 @@ void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_timed_mutex& eventG
 }  // namespace
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* /*plugFrame*/,
-                           std::recursive_timed_mutex& eventGuard) {
+                           Steinberg::IPlugFrame* /*plugFrame*/, std::recursive_mutex& eventGuard) {
 #if defined(__MINGW32__)
     // MinGW's headers lack parts of DirectComposition; the plain Direct2D path draws the same.
     if (const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory()) {

@@ -18,6 +18,6 @@ namespace kuv::vst3 {
 [[nodiscard]] bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent,
                                          VSTGUI::PlatformType type,
                                          Steinberg::IPlugFrame* plugFrame,
-                                         std::recursive_timed_mutex& eventGuard);
+                                         std::recursive_mutex& eventGuard);
 
 }  // namespace kuv::vst3

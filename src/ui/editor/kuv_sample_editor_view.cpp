@@ -42,6 +42,19 @@ constexpr TickStep kTickSteps[] = {
     TickStep::FirstTick,
 };
 
+/// Polls, since the sanitizers cannot follow the timed locks of this standard library.
+bool TryLockFor(std::unique_lock<std::recursive_mutex>& lock, std::chrono::milliseconds patience) {
+    constexpr std::chrono::milliseconds kPoll{1};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
 ViewRect RectOf(PixelSize size) {
     return {0, 0, size.width, size.height};
 }
@@ -179,7 +192,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
 
 // The document provider.
 
-std::unique_lock<std::recursive_timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
+std::unique_lock<std::recursive_mutex> KuvSampleEditorViewWin::GuardDocuments() {
     return std::unique_lock{documentGuard_};
 }
 
@@ -188,7 +201,7 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     std::unique_lock guard{editor.documentGuard_, std::defer_lock};
     // The user-interface thread only calls in between its own changes; another thread waits for
     // the current one to end, but never long, since that change may be waiting for the engine.
-    if (std::this_thread::get_id() != editor.uiThread_ && !guard.try_lock_for(kProviderPatience)) {
+    if (std::this_thread::get_id() != editor.uiThread_ && !TryLockFor(guard, kProviderPatience)) {
         return 0;
     }
     // Until the editor has read a restored state, its documents are older than the engine's.

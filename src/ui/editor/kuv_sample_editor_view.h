@@ -102,7 +102,7 @@ private:
     static std::int32_t ExportEditorDocument(void* editor);
     static std::int32_t CopyExportedDocument(void* editor, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
-    [[nodiscard]] std::unique_lock<std::recursive_timed_mutex> GuardDocuments();
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> GuardDocuments();
 
     void OnUiTimer();
     void RunTickSteps();
@@ -151,7 +151,7 @@ private:
     std::thread::id uiThread_ = std::this_thread::get_id();
     /// Held by this thread while it changes the documents, in every event, tick and host call;
     /// the provider on another thread waits for it. Recursive, because these nest.
-    std::recursive_timed_mutex documentGuard_;
+    std::recursive_mutex documentGuard_;
     std::string exportBuffer_;
 };
 

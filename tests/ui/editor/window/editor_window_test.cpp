@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "document/combined_document.h"
+#include "document/sequencer_document.h"
 #include "document/wav.h"
 #include "support/host/plugin_rig.h"
 
@@ -28,7 +29,7 @@ std::string PresetNamed(const std::string& name) {
 }
 
 /// Slot 1 holds a short sample.
-std::string PresetWithASample() {
+std::string PresetWithASample(bool useSequencer = false) {
     constexpr int kFrames = 4800;
     PresetDocument preset = MakeInitialPreset();
     preset.preset_name = "With a sample";
@@ -36,7 +37,8 @@ std::string PresetWithASample() {
     slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
     slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
     slot.display_file_name = "Kick";
-    return BuildDocumentJson(preset, "", nullptr, std::nullopt, true);
+    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    return BuildDocumentJson(preset, "", &sequencer, std::nullopt, useSequencer);
 }
 
 bool StateNames(const host::PluginInstance& instance, const std::string& name) {
@@ -144,6 +146,32 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
     window.Close();
     EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
         << "the slot was cleared";
+}
+
+TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinksTheWindow) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the test host sends keys on Linux only";
+#endif
+    // At the first zoom, 1.1, with the sequencer shown: 1126 x 829 pixels.
+    constexpr int kMainMenu[] = {1097, 27};
+    constexpr int kInitializeRow[] = {970, 63};
+    rig.instance.LoadDocument(PresetWithASample(true));
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    ASSERT_EQ(window.Size().getHeight(), 829);
+
+    window.Click(kMainMenu[0], kMainMenu[1]);
+    window.Run(kFewTicks);
+    window.Click(kInitializeRow[0], kInitializeRow[1]);
+    window.Run(kFewTicks);
+    EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos) << "asked first";
+    window.Key("Return");
+    window.Run(kFewTicks);
+
+    EXPECT_EQ(window.Size().getHeight(), 368) << "the sequencer is off";
+    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos);
+    window.Close();
 }
 
 TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {
