@@ -1,28 +1,128 @@
-#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
 
-// The figures that need the editor, which is not there yet. Each is registered, so that the table
-// shows it as waiting, and says what it is to measure once the editor exists:
-// - Editor/GetState: `getState` of the heavy document while the editor is open, which writes the
-//   editor's document; its yardstick is State/DumpText, one nlohmann dump of that document.
-// - Editor/IdleTick/Loaded against Editor/IdleTick/Empty: the tick of an editor that nothing
-//   changes, with the six heavy samples and without. It is also to count its redraws, which must
-//   stay at none.
-// - Editor/Memory: the bytes that the process holds with the heavy samples and the editor open,
-//   less those with empty slots, at most eight times the samples' WAV bytes; and again after 1000
-//   knob edits, which must not have added to them.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "host/editor_window.h"
+#include "state_document.h"
+#include "support/host/plugin_rig.h"
+
+// The figures of the open editor: the built bundle's, in a window as a host shows it. They need a
+// display; scripts/bench gives them one.
 
 namespace kuv::bench {
 namespace {
 
-void WaitsForTheEditor(benchmark::State& state) {
-    state.SkipWithError("waits for the editor");
+using namespace std::chrono_literals;
+
+/// The editor's timer.
+constexpr auto kTick = 33ms;
+/// Long enough for the editor to take a restored state in.
+constexpr auto kSettle = 1500ms;
+
+/// The bundle with or without the heavy state, and its editor open and up to date.
+class OpenEditor {
+public:
+    explicit OpenEditor(bool heavy) {
+        if (heavy) {
+            rig.instance.LoadDocument(HeavyText());
+        }
+        window.Open();
+        window.Run(kSettle);
+    }
+    ~OpenEditor() {
+        if (window.IsOpen()) {
+            window.Close();
+        }
+    }
+    OpenEditor(const OpenEditor&) = delete;
+    OpenEditor& operator=(const OpenEditor&) = delete;
+
+    test::PluginRig rig;
+    host::EditorWindow window{rig.instance.Controller()};
+};
+
+bool HasDisplay(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return false;
+    }
+    return true;
+}
+
+/// The editor writes its document, which is that of the state.
+void GetStateWithEditor(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    OpenEditor editor{true};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = editor.rig.instance.GetState().size();
+    }
+    if (size < HeavyText().size() * 9 / 10) {
+        state.SkipWithError("the editor did not write the document");
+    }
+}
+BENCHMARK(GetStateWithEditor)->Name("Editor/GetState")->Unit(benchmark::kMillisecond);
+
+/// The CPU time of a tick's length of a window left alone, for the loaded and the empty editor,
+/// and for the window without it: what the host's own loop takes. A redraw would show as
+/// milliseconds more than that.
+void IdleTick(benchmark::State& state, bool heavy, bool open) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    OpenEditor editor{heavy};
+    if (!open) {
+        editor.window.Close();
+    }
+    for (auto _ : state) {
+        editor.window.Run(kTick);
+    }
+}
+constexpr int kTicks = 60;
+BENCHMARK_CAPTURE(IdleTick, Loaded, true, true)->Name("Editor/IdleTick/Loaded")->Iterations(kTicks);
+BENCHMARK_CAPTURE(IdleTick, Empty, false, true)->Name("Editor/IdleTick/Empty")->Iterations(kTicks);
+BENCHMARK_CAPTURE(IdleTick, Closed, false, false)
+    ->Name("Editor/IdleTick/Closed")
+    ->Iterations(kTicks);
+
+std::uint64_t HeldBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// The memory that the heavy samples add to an open editor and its plug-in, as a share of their
+/// WAV bytes. Its time means nothing.
+void MemoryWithEditor(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    std::optional<std::int64_t> added;
+    for (auto _ : state) {
+        const std::uint64_t before = HeldBytes();
+        std::int64_t empty = 0;
+        {
+            OpenEditor editor{false};
+            empty = static_cast<std::int64_t>(HeldBytes() - before);
+        }
+        OpenEditor editor{true};
+        added = static_cast<std::int64_t>(HeldBytes() - before) - empty;
+    }
+    state.counters["ratio"] = static_cast<double>(*added) / static_cast<double>(HeavyWavBytes());
+}
+BENCHMARK(MemoryWithEditor)->Name("Editor/Memory")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A place for the memory after 1000 edits in the editor, which needs a way to turn its knobs.
+void MemoryAfterEdits(benchmark::State& state) {
+    state.SkipWithError("waits for a way to send the editor knob edits");
     for (auto _ : state) {
     }
 }
-BENCHMARK(WaitsForTheEditor)->Name("Editor/GetState");
-BENCHMARK(WaitsForTheEditor)->Name("Editor/IdleTick/Loaded");
-BENCHMARK(WaitsForTheEditor)->Name("Editor/IdleTick/Empty");
-BENCHMARK(WaitsForTheEditor)->Name("Editor/Memory");
+BENCHMARK(MemoryAfterEdits)->Name("Editor/MemoryAfterEdits");
 
 }  // namespace
 }  // namespace kuv::bench

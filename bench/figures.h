@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace kuv::bench {
 struct Figure {
     std::string_view load;
     std::string_view measured;
+    /// Empty when the measured benchmark works out the ratio itself, as its counter "ratio".
     std::string_view yardstick;
     /// The ratio that is to be reached: at most this much.
     double reach;
@@ -32,8 +34,12 @@ public:
     bool PrintFigures(std::span<const Figure> figures) const;
 
 private:
-    /// In nanoseconds per iteration. A benchmark that failed its check has none.
+    [[nodiscard]] std::optional<double> RatioOf(const Figure& figure) const;
+
+    /// By the benchmark's name, without the arguments of its run. In nanoseconds per iteration;
+    /// a benchmark that failed its check has none.
     std::map<std::string, double, std::less<>> fastest_;
+    std::map<std::string, double, std::less<>> ratios_;
     std::map<std::string, std::string, std::less<>> failures_;
 };
 

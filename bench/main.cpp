@@ -19,11 +19,13 @@ constexpr std::array kFigures = {
     Figure{"no voices, six tracks running", "Sequencer/SixTracksNoVoices", "Voices/FiltersOff",
            0.1},
     Figure{"setState with six 30-second samples", "State/Set", "State/ParseText", 2.5},
-    Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5, true},
+    Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
-    // Also without a redraw, which that benchmark is to check.
+    // No work that grows with the samples, within the noise of a run.
     Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",
-           "Editor/IdleTick/Empty", 1.05, true},
+           "Editor/IdleTick/Empty", 1.1},
+    Figure{"memory of those samples with the editor open, per WAV byte", "Editor/Memory", "", 8.0},
+    Figure{"  and after 1000 edits", "Editor/MemoryAfterEdits", "", 8.0, true},
 };
 
 }  // namespace

@@ -6,18 +6,13 @@
 
 #include "host/player.h"
 #include "state_document.h"
-#include "support/host/built_bundle.h"
+#include "support/host/plugin_rig.h"
 
 // Restoring the host's state with six samples of 30 seconds, against nlohmann/json reading and
 // writing the same text.
 
 namespace kuv::bench {
 namespace {
-
-const std::string& HeavyText() {
-    static const std::string text = DocumentText(HeavyPreset());
-    return text;
-}
 
 /// Each slot answers its own channel, and all of them sound.
 bool EverySlotSounds(host::PluginInstance& instance) {
@@ -36,7 +31,8 @@ bool EverySlotSounds(host::PluginInstance& instance) {
 }
 
 void SetHeavyState(benchmark::State& state) {
-    host::PluginInstance instance{test::BuiltBundle()};
+    test::PluginRig rig;
+    host::PluginInstance& instance = rig.instance;
     instance.LoadDocument(HeavyText());
     const std::string chunk = instance.GetState();
     for (auto _ : state) {

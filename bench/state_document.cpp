@@ -40,4 +40,17 @@ std::string DocumentText(const PresetDocument& preset) {
     return BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
 }
 
+const std::string& HeavyText() {
+    static const std::string text = DocumentText(HeavyPreset());
+    return text;
+}
+
+std::uint64_t HeavyWavBytes() {
+    std::uint64_t bytes = 0;
+    for (const SlotPreset& slot : HeavyPreset().slots) {
+        bytes += slot.sample_data.size();
+    }
+    return bytes;
+}
+
 }  // namespace kuv::bench

@@ -15,5 +15,9 @@ inline constexpr std::uint32_t kStateSampleRate = 48000;
 [[nodiscard]] PresetDocument HeavyPreset();
 /// The preset with the default sequencer, as the host's state stores it.
 [[nodiscard]] std::string DocumentText(const PresetDocument& preset);
+/// `DocumentText` of `HeavyPreset`, made once.
+[[nodiscard]] const std::string& HeavyText();
+/// The bytes of the six WAV files.
+[[nodiscard]] std::uint64_t HeavyWavBytes();
 
 }  // namespace kuv::bench

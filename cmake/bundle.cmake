@@ -17,11 +17,12 @@ function(kuv_place_in_bundle target)
         set(suffix .so)
         target_link_options(${target} PRIVATE
             "LINKER:--version-script=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
-        if(KUV_SANITIZERS)
-            # Stays mapped, so that reports name its functions and what the drawing libraries
-            # allocate when they load does not count as leaked.
-            target_link_options(${target} PRIVATE LINKER:-z,nodelete)
-        else()
+        # Stays mapped once loaded, and with it the drawing libraries, whose type names the
+        # process keeps: loaded a second time, they would meet the names of the first. It also
+        # lets the sanitizers' reports name its functions, and keeps what the drawing libraries
+        # allocate when they load from counting as leaked.
+        target_link_options(${target} PRIVATE LINKER:-z,nodelete)
+        if(NOT KUV_SANITIZERS)
             target_link_options(${target} PRIVATE LINKER:--no-undefined)
         endif()
     endif()

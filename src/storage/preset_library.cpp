@@ -120,11 +120,27 @@ int CountJsonFiles(const fs::path& folder) {
 bool WritePresetFile(const fs::path& file, std::string_view text, const fs::path& replaced) {
     // Where the file system ignores case, `file` and `replaced` may be two spellings of one file.
     const bool replacesAnotherFile = !PathExists(file) && PathExists(replaced);
+    std::error_code error;
+    const bool respellsTheFile = !replacesAnotherFile && !replaced.empty() &&
+                                 replaced.filename() != file.filename() &&
+                                 fs::equivalent(file, replaced, error);
     if (!WriteFileAtomically(file, text)) {
         return false;
     }
     if (replacesAnotherFile) {
         RemoveLibraryEntry(replaced);
+    } else if (respellsTheFile) {
+        // The file keeps its old spelling when it is written over; the name typed last wins.
+        // Through a third name, since a file system that ignores case sees the target as taken.
+        fs::path step = file;
+        step += ".case";
+        fs::rename(replaced, step, error);
+        if (!error) {
+            fs::rename(step, file, error);
+        }
+        if (error) {
+            fs::rename(step, replaced, error);
+        }
     }
     return true;
 }

@@ -60,7 +60,7 @@ float RunStages(std::array<Stage, Count>& stages, float in) {
 }
 
 /// One note of a slot whose high-pass, drive and low-pass are on from the start, and whose LFO
-/// may move the low-pass.
+/// may move the low-pass or the pitch.
 class ReferenceVoice {
 public:
     ReferenceVoice(const Signal& sample, const Slot& slot, int note)
@@ -76,11 +76,14 @@ public:
         TuneLowPass(slot.filter_lpf);
     }
 
-    /// `lfoTurns` is the phase of the LFO: the voice's own, or the slot's.
-    float Next(double lfoTurns) {
+    /// `lfoTurns` is the phase of the LFO: the voice's own, or the slot's. `age` counts the
+    /// voice's frames.
+    float Next(double lfoTurns, int age) {
         const auto index = static_cast<std::ptrdiff_t>(position_);
         const float x = sample_[static_cast<std::size_t>(index)];
-        const double lfo = std::sin(2.0 * kPi * lfoTurns) * slot_.lfo_depth * 0.01;
+        const double fadeFrames = slot_.lfo_delay * 0.02 * kRate;
+        const double fade = age < fadeFrames ? age / fadeFrames : 1.0;
+        const double lfo = std::sin(2.0 * kPi * lfoTurns) * slot_.lfo_depth * 0.01 * fade;
 
         float y = x + (RunStages(highPass_, x) - x);
         y = std::clamp(drive_ * y, -1.0F, 1.0F);
@@ -90,7 +93,8 @@ public:
             TuneLowPass(static_cast<int>(std::clamp(cutoff, 0L, 99L)));
         }
         y = y + (RunStages(lowPass_, y) - y);
-        position_ += ratio_;
+        const bool vibrato = slot_.lfo_target == LfoTarget::Pitch && slot_.lfo_depth > 0;
+        position_ += (vibrato ? std::exp2(lfo / 12.0) : 1.0) * ratio_;
         return y;
     }
 
@@ -146,10 +150,16 @@ TEST(FilteredVoice, EveryVoiceSoundsAsTheFormulasAlone) {
             s.lfo_depth = 35, s.lfo_rate = 90;
         };
     };
+    const auto vibrato = [&](Slot& s) {
+        still(s);
+        s.lfo_phase_mode = LfoPhaseMode::Trig, s.lfo_target = LfoTarget::Pitch;
+        s.lfo_depth = 60, s.lfo_rate = 90, s.lfo_delay = 1;
+    };
     const Signal sample = Noise();
     for (const auto& settings : {std::function<void(Slot&)>{still},
                                  {swept(LfoPhaseMode::Trig)},
-                                 {swept(LfoPhaseMode::Free)}}) {
+                                 {swept(LfoPhaseMode::Free)},
+                                 {vibrato}}) {
         // Voices join one at a time, so that each count of them is grouped in its turn.
         EngineRig rig{sample};
         rig.Edit(settings);
@@ -172,7 +182,7 @@ TEST(FilteredVoice, EveryVoiceSoundsAsTheFormulasAlone) {
             float expectedRight = 0.0F;
             for (auto& [voice, start] : voices) {
                 const double turns = (free ? frame : frame - start) * turnsPerFrame;
-                const float y = voice.Next(turns - std::floor(turns));
+                const float y = voice.Next(turns - std::floor(turns), frame - start);
                 expectedLeft += left * y;
                 expectedRight += y * right;
             }

@@ -1,12 +1,13 @@
 // A seeded soak through the built bundle: audio runs on a thread of its own while this one plays
-// random notes, automation, controllers and transport jumps, and saves and restores the state.
-// Each phase has another sample rate and block size. KUV_SOAK_PHASES and KUV_SOAK_SEED in the
-// environment lengthen the run or change it.
+// random notes, automation, controllers and transport jumps, saves and restores the state, and
+// opens the editor for a moment where it can. Each phase has another sample rate and block size.
+// KUV_SOAK_PHASES and KUV_SOAK_SEED in the environment lengthen the run or change it.
 
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -172,10 +173,17 @@ void ExpectSilenceAfterAStop(host::Player& player, int phase) {
     EXPECT_TRUE(Silent(player.Render(4096))) << "phase " << phase;
 }
 
+/// Opens the editor for a while, as a user might, where there is a window for it.
 void OfferEditor(host::PluginInstance& instance, std::mt19937& random) {
-    if (const auto view = owned(instance.Controller().createView(Vst::ViewType::kEditor))) {
-        PlayWithEditor(*view, random);
+    std::optional<host::EditorWindow> window;
+    try {
+        window.emplace(instance.Controller());
+    } catch (const std::runtime_error&) {
+        return;  // No display, or a platform on which the test host makes no windows.
     }
+    window->Open();
+    PlayWithEditor(*window, random);
+    window->Close();
 }
 
 TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {

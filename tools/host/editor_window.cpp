@@ -14,6 +14,11 @@
 #include <pluginterfaces/base/funknownimpl.h>
 #include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
 #include <poll.h>
+#elif defined(_WIN32)
+#include <windows.h>
+
+#include <pluginterfaces/base/funknownimpl.h>
+#include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
 #endif
 
 namespace kuv::host {
@@ -230,6 +235,17 @@ public:
         XSync(display_, False);
     }
 
+    void Key(const std::string& name) {
+        const KeySym symbol = XStringToKeysym(name.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+        if (code == 0) {
+            throw std::runtime_error("no key " + name);
+        }
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XSync(display_, False);
+    }
+
     void SaveScreenshot(const std::filesystem::path& file) {
         const ViewRect size = Size();
         XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.getWidth()),
@@ -269,24 +285,146 @@ private:
     bool closeRequested_ = false;
 };
 
-#else
+#elif defined(_WIN32)
+
+using namespace Steinberg;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"KuvHostEditorWindow";
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 1);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+/// Resizes the window when the editor asks.
+class HostFrame final : public U::Implements<U::Directly<IPlugFrame>> {
+public:
+    explicit HostFrame(HWND window) : window_{window} {}
+
+    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override {
+        if (!view || !size) {
+            return kInvalidArgument;
+        }
+        RECT outer{0, 0, size->getWidth(), size->getHeight()};
+        AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return view->onSize(size);
+    }
+
+private:
+    HWND window_;
+};
+
+}  // namespace
 
 class EditorWindow::Impl {
 public:
-    explicit Impl(Steinberg::Vst::IEditController&) {
-        throw std::runtime_error("the editor window is made on Linux only");
+    explicit Impl(Vst::IEditController& controller) {
+        view_ = owned(controller.createView(Vst::ViewType::kEditor));
+        if (!view_) {
+            throw std::runtime_error("the plug-in made no editor");
+        }
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = HostWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = kWindowClass;
+        RegisterClassW(&windowClass);
+        ViewRect size;
+        view_->getSize(&size);
+        window_ =
+            CreateWindowW(kWindowClass, L"Kuv Sample", WS_OVERLAPPEDWINDOW, 0, 0, size.getWidth(),
+                          size.getHeight(), nullptr, nullptr, windowClass.hInstance, nullptr);
+        if (!window_) {
+            throw std::runtime_error("no window");
+        }
+        ShowWindow(window_, SW_SHOW);
+        frame_ = owned(new HostFrame(window_));
+        view_->setFrame(frame_);
     }
-    Steinberg::IPlugView& View() { throw std::logic_error("no window"); }
-    void Open() {}
-    void Close() {}
-    [[nodiscard]] bool IsOpen() const { return false; }
-    void Run(std::chrono::milliseconds) {}
-    [[nodiscard]] bool CloseRequested() const { return true; }
-    [[nodiscard]] Steinberg::ViewRect Size() const { return {}; }
-    void DragToWidth(int) {}
-    void SetContentScale(float) {}
-    void Click(int, int) {}
-    void SaveScreenshot(const std::filesystem::path&) {}
+    ~Impl() {
+        if (open_) {
+            Close();
+        }
+        view_->setFrame(nullptr);
+        view_ = nullptr;
+        DestroyWindow(window_);
+    }
+
+    IPlugView& View() { return *view_; }
+    void Open() {
+        if (view_->attached(window_, kPlatformTypeHWND) != kResultOk) {
+            throw std::runtime_error("the editor did not open");
+        }
+        open_ = true;
+    }
+    void Close() {
+        view_->removed();
+        open_ = false;
+    }
+    [[nodiscard]] bool IsOpen() const { return open_; }
+
+    void Run(std::chrono::milliseconds duration) {
+        const auto deadline = Clock::now() + duration;
+        while (Clock::now() < deadline) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+    }
+    [[nodiscard]] bool CloseRequested() const {
+        return GetWindowLongPtrW(window_, GWLP_USERDATA) != 0;
+    }
+
+    [[nodiscard]] ViewRect Size() const {
+        ViewRect size;
+        view_->getSize(&size);
+        return size;
+    }
+    void DragToWidth(int width) {
+        ViewRect wanted{0, 0, width, Size().getHeight()};
+        view_->checkSizeConstraint(&wanted);
+        frame_->resizeView(view_, &wanted);
+    }
+    void SetContentScale(float factor) {
+        FUnknownPtr<IPlugViewContentScaleSupport> scaling{view_};
+        if (!scaling || scaling->setContentScaleFactor(factor) != kResultOk) {
+            throw std::runtime_error("the editor refused the content scale");
+        }
+    }
+
+    /// Sends the press and the release to the editor's own window under the point.
+    void Click(int x, int y) {
+        POINT point{x, y};
+        HWND target = ChildWindowFromPoint(window_, point);
+        if (!target || target == window_) {
+            throw std::runtime_error("no editor window at that point");
+        }
+        MapWindowPoints(window_, target, &point, 1);
+        const LPARAM where = MAKELPARAM(point.x, point.y);
+        SendMessageW(target, WM_MOUSEMOVE, 0, where);
+        SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        SendMessageW(target, WM_LBUTTONUP, 0, where);
+    }
+    void Key(const std::string&) { throw std::runtime_error("keys are sent on Linux"); }
+    void SaveScreenshot(const std::filesystem::path&) {
+        throw std::runtime_error("pictures of the window are taken on Linux");
+    }
+
+private:
+    IPtr<IPlugView> view_;
+    IPtr<HostFrame> frame_;
+    HWND window_ = nullptr;
+    bool open_ = false;
 };
 
 #endif
@@ -324,6 +462,9 @@ void EditorWindow::SetContentScale(float factor) {
 }
 void EditorWindow::Click(int x, int y) {
     impl_->Click(x, y);
+}
+void EditorWindow::Key(const std::string& name) {
+    impl_->Key(name);
 }
 void EditorWindow::SaveScreenshot(const std::filesystem::path& file) {
     impl_->SaveScreenshot(file);

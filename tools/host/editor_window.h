@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
@@ -11,8 +12,8 @@ namespace kuv::host {
 
 /// A top-level window that holds the plug-in's editor, as a host's plug-in window does: it offers
 /// the editor a plug-in frame that resizes the window and, on Linux, the run loop that the
-/// editor's toolkit runs on. Linux only; the constructor throws elsewhere and without a display.
-/// One thread.
+/// editor's toolkit runs on. On Linux and Windows; the constructor throws without a display.
+/// Pictures are taken on Linux only. One thread.
 class EditorWindow {
 public:
     /// Makes the controller's editor view; it stays made until the window goes.
@@ -42,6 +43,8 @@ public:
 
     /// A press and release of the left button at a point of the window, given in pixels.
     void Click(int x, int y);
+    /// A press and release of a key named as the X keysyms are, such as "Escape" or "a".
+    void Key(const std::string& name);
     /// What the window shows now, as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -5,7 +5,8 @@
 namespace kuv::vst3 {
 namespace {
 
-const winui::DialogView* ViewOf(const DialogStack& d, DialogId dialog) {
+/// The stack lends its views; a const stack still names views that may change.
+winui::DialogView* ViewOf(const DialogStack& d, DialogId dialog) {
     switch (dialog) {
         case DialogId::Settings:
             return d.settings;
@@ -93,7 +94,7 @@ void CloseDialogView(DialogStack& dialogs, DialogId dialog) {
         }
         return;
     }
-    if (auto* view = const_cast<winui::DialogView*>(ViewOf(dialogs, dialog))) {
+    if (winui::DialogView* view = ViewOf(dialogs, dialog)) {
         view->Close();
     }
     if (VSTGUI::CTextEdit* field = FieldOver(dialogs, dialog)) {

@@ -41,7 +41,7 @@ void EditorKeys::Handle(VSTGUI::KeyboardEvent& event, VSTGUI::CFrame& frame, Dia
 bool EditorKeys::CloseFirstOpen(std::initializer_list<DialogId> dialogs) {
     for (const DialogId dialog : dialogs) {
         if (feedback_.IsOpen(dialog)) {
-            feedback_.Close(dialog);
+            Close(dialog);
             return true;
         }
     }
@@ -78,7 +78,7 @@ bool EditorKeys::HandleReturnKey(VSTGUI::CFrame& frame, DialogStack& dialogs) {
             targets_.saveCurrentPreset) {
             targets_.saveCurrentPreset();
         } else {
-            feedback_.Close(PresetBrowser);
+            Close(PresetBrowser);
         }
         return true;
     }
@@ -86,7 +86,7 @@ bool EditorKeys::HandleReturnKey(VSTGUI::CFrame& frame, DialogStack& dialogs) {
         if (targets_.applySceneEdit) {
             targets_.applySceneEdit();
         } else {
-            feedback_.Close(SceneEditor);
+            Close(SceneEditor);
         }
         return true;
     }
@@ -106,6 +106,14 @@ bool EditorKeys::HandleArrowKey(int direction, VSTGUI::CFrame& frame, DialogStac
         return targets_.moveInPresetBrowser && targets_.moveInPresetBrowser(direction);
     }
     return false;
+}
+
+void EditorKeys::Close(DialogId dialog) {
+    if (targets_.closeDialog) {
+        targets_.closeDialog(dialog);
+    } else {
+        feedback_.Close(dialog);
+    }
 }
 
 void EditorKeys::EndTextEditing(VSTGUI::CFrame& frame) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <vstgui/lib/events.h>
 
@@ -12,6 +14,8 @@ namespace kuv::vst3 {
 /// What the three keys of the editor lead to in the other parts of the editor. Each may be empty,
 /// and the key then does only what the dialogs themselves can do.
 struct KeyTargets {
+    /// Closes a dialog with all that goes with it, such as its preview.
+    std::function<void(DialogId)> closeDialog;
     /// Return on the preset browser in save mode.
     std::function<void()> saveCurrentPreset;
     /// Return on the scene editor.
@@ -42,8 +46,9 @@ public:
 private:
     bool HandleEscapeKey(VSTGUI::CFrame& frame, DialogStack& dialogs);
     bool HandleArrowKey(int direction, VSTGUI::CFrame& frame, DialogStack& dialogs);
-    /// Closes it, and the first of these that is open.
+    /// Closes the first of these that is open; false when none is.
     bool CloseFirstOpen(std::initializer_list<DialogId> dialogs);
+    void Close(DialogId dialog);
 
     EditorFeedback& feedback_;
     KeyTargets targets_;

@@ -14,6 +14,9 @@
 #include <vstgui/lib/platform/platform_x11.h>
 #include <xcb/xcb.h>
 #elif defined(_WIN32)
+#include <windows.h>
+
+#include <vstgui/lib/platform/iplatformframe.h>
 #include <vstgui/lib/platform/platformfactory.h>
 #include <vstgui/lib/platform/win32/win32factory.h>
 #endif
@@ -30,12 +33,13 @@ namespace HostLinux = Steinberg::Linux;
 /// Hands the toolkit's file descriptors and timers to the host's run loop.
 class HostRunLoop final : public VSTGUI::X11::IRunLoop, public VSTGUI::AtomicReferenceCounted {
 public:
-    explicit HostRunLoop(Steinberg::FUnknown* plugFrame) : runLoop_{plugFrame} {}
+    HostRunLoop(Steinberg::FUnknown* plugFrame, std::recursive_timed_mutex& guard)
+        : runLoop_{plugFrame}, guard_{guard} {}
 
     [[nodiscard]] bool IsOffered() const { return runLoop_; }
 
     bool registerEventHandler(int fd, VSTGUI::X11::IEventHandler* handler) override {
-        auto bridge = Steinberg::owned(new EventBridge(handler));
+        auto bridge = Steinberg::owned(new EventBridge(handler, guard_));
         if (!runLoop_ || runLoop_->registerEventHandler(bridge, fd) != Steinberg::kResultTrue) {
             return false;
         }
@@ -47,7 +51,7 @@ public:
                           [&](auto& bridge) { runLoop_->unregisterEventHandler(bridge); });
     }
     bool registerTimer(uint64_t intervalMs, VSTGUI::X11::ITimerHandler* handler) override {
-        auto bridge = Steinberg::owned(new TimerBridge(handler));
+        auto bridge = Steinberg::owned(new TimerBridge(handler, guard_));
         if (!runLoop_ || runLoop_->registerTimer(bridge, intervalMs) != Steinberg::kResultTrue) {
             return false;
         }
@@ -61,18 +65,28 @@ public:
 
 private:
     struct EventBridge final : HostLinux::IEventHandler, Steinberg::FObject {
-        explicit EventBridge(VSTGUI::X11::IEventHandler* target) : handler{target} {}
-        void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override { handler->onEvent(); }
+        EventBridge(VSTGUI::X11::IEventHandler* target, std::recursive_timed_mutex& eventGuard)
+            : handler{target}, guard{eventGuard} {}
+        void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override {
+            const std::lock_guard lock{guard};
+            handler->onEvent();
+        }
         VSTGUI::X11::IEventHandler* handler;
+        std::recursive_timed_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::IEventHandler)
         END_DEFINE_INTERFACES(Steinberg::FObject)
     };
     struct TimerBridge final : HostLinux::ITimerHandler, Steinberg::FObject {
-        explicit TimerBridge(VSTGUI::X11::ITimerHandler* target) : handler{target} {}
-        void PLUGIN_API onTimer() override { handler->onTimer(); }
+        TimerBridge(VSTGUI::X11::ITimerHandler* target, std::recursive_timed_mutex& eventGuard)
+            : handler{target}, guard{eventGuard} {}
+        void PLUGIN_API onTimer() override {
+            const std::lock_guard lock{guard};
+            handler->onTimer();
+        }
         VSTGUI::X11::ITimerHandler* handler;
+        std::recursive_timed_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::ITimerHandler)
@@ -95,6 +109,7 @@ private:
     FUnknownPtr<HostLinux::IRunLoop> runLoop_;
     std::vector<IPtr<EventBridge>> events_;
     std::vector<IPtr<TimerBridge>> timers_;
+    std::recursive_timed_mutex& guard_;
 };
 
 /// The toolkit never tells cairo that its connection goes away, and cairo then fails inside the
@@ -129,8 +144,9 @@ void HandCairoDeviceToRunLoop() {
 }  // namespace
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* plugFrame) {
-    auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame));
+                           Steinberg::IPlugFrame* plugFrame,
+                           std::recursive_timed_mutex& eventGuard) {
+    auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame, eventGuard));
     if (!runLoop->IsOffered()) {
         return false;
     }
@@ -145,15 +161,54 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
 
 #else
 
+namespace {
+
+constexpr wchar_t kGuardProperty[] = L"KuvEventGuard";
+constexpr wchar_t kProcedureProperty[] = L"KuvWindowProcedure";
+
+/// Stands before the toolkit's own window procedure and holds the guard while it runs.
+LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* guard = static_cast<std::recursive_timed_mutex*>(GetPropW(window, kGuardProperty));
+    const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+        RemovePropW(window, kGuardProperty);
+        RemovePropW(window, kProcedureProperty);
+        return CallWindowProcW(procedure, window, message, wParam, lParam);
+    }
+    const std::lock_guard lock{*guard};
+    return CallWindowProcW(procedure, window, message, wParam, lParam);
+}
+
+void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_timed_mutex& eventGuard) {
+    auto* platformFrame = frame.getPlatformFrame();
+    auto window =
+        static_cast<HWND>(platformFrame ? platformFrame->getPlatformRepresentation() : nullptr);
+    if (!window) {
+        return;
+    }
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    SetPropW(window, kGuardProperty, &eventGuard);
+    SetPropW(window, kProcedureProperty, reinterpret_cast<HANDLE>(procedure));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GuardedWindowProcedure));
+}
+
+}  // namespace
+
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* /*plugFrame*/) {
+                           Steinberg::IPlugFrame* /*plugFrame*/,
+                           std::recursive_timed_mutex& eventGuard) {
 #if defined(__MINGW32__)
     // MinGW's headers lack parts of DirectComposition; the plain Direct2D path draws the same.
     if (const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory()) {
         factory->disableDirectComposition();
     }
 #endif
-    return frame.open(parent, type);
+    if (!frame.open(parent, type)) {
+        return false;
+    }
+    GuardWindowEvents(frame, eventGuard);
+    return true;
 }
 
 #endif

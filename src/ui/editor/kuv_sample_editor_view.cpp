@@ -7,17 +7,16 @@
 
 #include <vstgui/lib/cfileselector.h>
 #include <vstgui/lib/cframe.h>
+#include <vstgui/lib/platform/platformfactory.h>
 
 #include "document/utf8.h"
 #include "engine/audio_engine.h"
-#include "storage/midi_mappings.h"
 #include "storage/storage_paths.h"
 #include "ui/controls/colors.h"
 #include "ui/controls/steady_clock.h"
 #include "ui/editor/dialog_states.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/text_fields.h"
-#include "ui/theme/theme_files.h"
 
 namespace kuv::vst3 {
 
@@ -55,8 +54,7 @@ KuvSampleEditorViewWin::KuvSampleEditorViewWin(Vst::EditController* owner, Audio
       document_{engine_, [this] { return NowMs(); }},
       modes_{*this},
       actions_{ActionContext{engine_, document_, *this, modes_, status_}},
-      keys_{*this, KeyTargets{}},
-      palette_{winui::ResolveThemePalette(theme_)} {
+      keys_{*this, MakeKeyTargets()} {
     ResetUiMaxWidthPreference();
     double zoom = scale_.zoom;
     if (engine && engine->EditorWidth > 0 && engine->EditorHeight > 0) {
@@ -83,14 +81,12 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     auto guard = GuardDocuments();
     uiThread_ = std::this_thread::get_id();
     InitResourcePaths();
-    theme_ = winui::LoadActiveTheme();
-    palette_ = winui::ResolveThemePalette(theme_);
+    actions_.library.themes.ReloadActiveTheme(true);
     InstallPalette();
     scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
 
     frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, kDesignWidth, kDesignHeightWithSequencer), this);
-    frame->setBackgroundColor(winui::PaletteColor(winui::ThemeColor::Bg));
-    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame)) {
+    if (!OpenFrameInHostWindow(*frame, parent, type, plugFrame, documentGuard_)) {
         frame->forget();
         frame = nullptr;
         return false;
@@ -99,13 +95,12 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
         frame->setZoom(scale_.Factor());
     }
 
-    document_.ApplyEngineState();
+    FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     RegisterWithEngine();
     BuildUi();
     frame->registerKeyboardHook(this);
     RefreshAll();
-    ApplyMidiMappings(&engine_.Hooks());
 
     document_.ResetUndoHistory();
     document_.SendChangedSlotParams(true);
@@ -169,7 +164,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
     if (ProviderIsOwn()) {
         // A state restored since the last tick is newer than these documents.
         if (!document_.EngineStateChanged()) {
-            const std::string text = document_.BuildDocumentJson(theme_.libraryId);
+            const std::string text = document_.BuildDocumentJson(ThemeId());
             engine_.Call<&EngineHooks::setStateBlob>(
                 reinterpret_cast<const std::uint8_t*>(text.data()),
                 static_cast<std::uint32_t>(text.size()));
@@ -184,7 +179,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
 
 // The document provider.
 
-std::unique_lock<std::timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
+std::unique_lock<std::recursive_timed_mutex> KuvSampleEditorViewWin::GuardDocuments() {
     return std::unique_lock{documentGuard_};
 }
 
@@ -201,7 +196,7 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
         editor.exportBuffer_.clear();
         return 0;
     }
-    editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.theme_.libraryId);
+    editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.ThemeId());
     return static_cast<std::int32_t>(std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
 }
 
@@ -285,15 +280,39 @@ ActionContext KuvSampleEditorViewWin::Context() {
 }
 
 void KuvSampleEditorViewWin::InstallPalette() const {
-    winui::ActivePalette = palette_;
+    winui::ActivePalette = actions_.library.themes.Palette();
+}
+
+const std::string& KuvSampleEditorViewWin::ThemeId() const {
+    return actions_.library.themes.Current().libraryId;
+}
+
+void KuvSampleEditorViewWin::FollowPresetTheme(const std::string& themeId) {
+    if (!themeId.empty()) {
+        actions_.library.themes.FollowPresetTheme(themeId);
+    }
+}
+
+VSTGUI::SharedPointer<VSTGUI::CBitmap> KuvSampleEditorViewWin::LoadThemeBackgroundBitmap() const {
+    const std::optional<ByteSpan> picture = actions_.library.themes.PictureToDecode();
+    if (!picture || picture->empty()) {
+        return nullptr;
+    }
+    auto decoded = VSTGUI::getPlatformFactory().createBitmapFromMemory(
+        picture->data(), static_cast<uint32_t>(picture->size()));
+    return decoded ? VSTGUI::makeOwned<VSTGUI::CBitmap>(decoded) : nullptr;
 }
 
 void KuvSampleEditorViewWin::BuildUi() {
     if (!frame) {
         return;
     }
+    // Controls take some of their colours when they are made.
+    InstallPalette();
+    frame->setBackgroundColor(winui::PaletteColor(winui::ThemeColor::Bg));
     BuildTarget target{*frame, *this};
-    const UiLook look{.backgroundBitmap = nullptr, .installPalette = [this] { InstallPalette(); }};
+    const UiLook look{.backgroundBitmap = LoadThemeBackgroundBitmap(),
+                      .installPalette = [this] { InstallPalette(); }};
     ui_ = EditorUi::Build(target, Context(), actions_, look);
     questions_.Attach(&ui_->Dialogs());
 }
@@ -346,6 +365,51 @@ void KuvSampleEditorViewWin::onKeyboardEvent(VSTGUI::KeyboardEvent& event,
     }
 }
 
+KeyTargets KuvSampleEditorViewWin::MakeKeyTargets() {
+    LibraryActions& library = actions_.library;
+    return {
+        .closeDialog = [this](DialogId dialog) { CloseWithItsActivity(dialog); },
+        .saveCurrentPreset = [&library] { library.presets.Save(); },
+        .applySceneEdit =
+            [this] {
+                const VSTGUI::CTextEdit* field = ui_ ? ui_->Dialogs().sceneNameField : nullptr;
+                const std::string typed = field ? field->getText().getString() : std::string{};
+                Close(DialogId::SceneEditor);
+                actions_.sequencer.ApplySceneEdit(typed);
+            },
+        .leaveMidiLearn =
+            [&library] {
+                if (!library.midiLearn.Active()) {
+                    return false;
+                }
+                library.midiLearn.Exit();
+                return true;
+            },
+        .moveInSampleBrowser =
+            [&library](int direction) { return library.samples.HandleKey(direction); },
+        .moveInPresetBrowser =
+            [&library](int direction) { return library.presets.HandleKey(direction); },
+    };
+}
+
+void KuvSampleEditorViewWin::CloseWithItsActivity(DialogId dialog) {
+    switch (dialog) {
+        case DialogId::LoadSample:
+            Close(dialog);
+            actions_.library.samples.OnClosed();
+            break;
+        case DialogId::Waveform:
+            actions_.sampler.samples.CloseWaveform();
+            break;
+        case DialogId::PresetBrowser:
+            actions_.library.presets.Close();
+            break;
+        default:
+            Close(dialog);
+            break;
+    }
+}
+
 bool KuvSampleEditorViewWin::IsOpen(DialogId dialog) const {
     return ui_ && IsDialogOpen(ui_->Dialogs(), dialog);
 }
@@ -378,6 +442,12 @@ void KuvSampleEditorViewWin::Close(DialogId dialog) {
 // The timer.
 
 void KuvSampleEditorViewWin::OnUiTimer() {
+    RunTickSteps();
+    // Outside the steps, since a selector may run a loop of its own in which the timer fires.
+    RunPendingFileRequest();
+}
+
+void KuvSampleEditorViewWin::RunTickSteps() {
     auto guard = GuardDocuments();
     for (const TickStep step : kTickSteps) {
         switch (step) {
@@ -411,14 +481,13 @@ void KuvSampleEditorViewWin::OnUiTimer() {
             ui_->Tick(step);
         }
     }
-    RunPendingFileRequest();
 }
 
 void KuvSampleEditorViewWin::FollowEngineState() {
     if (!document_.EngineStateChanged()) {
         return;
     }
-    document_.ApplyEngineState();
+    FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     RefreshAll();
     document_.ResetUndoHistory();

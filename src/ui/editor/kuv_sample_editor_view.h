@@ -20,7 +20,6 @@
 #include "ui/editor/model/engine_link.h"
 #include "ui/editor/model/status_line.h"
 #include "ui/editor/model/window_scale.h"
-#include "ui/theme/palette.h"
 
 namespace kuv {
 struct AudioEngine;
@@ -103,21 +102,31 @@ private:
     static std::int32_t ExportEditorDocument(void* editor);
     static std::int32_t CopyExportedDocument(void* editor, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
-    [[nodiscard]] std::unique_lock<std::timed_mutex> GuardDocuments();
+    [[nodiscard]] std::unique_lock<std::recursive_timed_mutex> GuardDocuments();
 
     void OnUiTimer();
+    void RunTickSteps();
     void BuildUi();
     void DestroyUi();
     void Rebuild();
     void FollowEngineState();
+    /// A preset that names a theme of the library shows it.
+    void FollowPresetTheme(const std::string& themeId);
     void RunPendingFileRequest();
     void InstallPalette() const;
+    /// The theme's picture, decoded; null without one or when it does not decode.
+    [[nodiscard]] VSTGUI::SharedPointer<VSTGUI::CBitmap> LoadThemeBackgroundBitmap() const;
+    [[nodiscard]] const std::string& ThemeId() const;
     /// Ends text entry, a held note, a preview and a recording, as closing or rebuilding must.
     void EndUserActivity();
 
     [[nodiscard]] bool ProviderIsOwn() const;
     void RegisterWithEngine();
     void UnregisterFromEngine();
+
+    /// Escape's way of closing: the dialog and what goes with it, in the part that owns it.
+    void CloseWithItsActivity(DialogId dialog);
+    [[nodiscard]] KeyTargets MakeKeyTargets();
 
     void ResizeToZoom(double designWidth, double designHeight);
     [[nodiscard]] double DesignHeightNow() const { return document_.DesignHeight(); }
@@ -130,8 +139,6 @@ private:
     EditorActions actions_;
     ModalQuestions questions_;
     EditorKeys keys_;
-    winui::Theme theme_ = winui::MakeDefaultTheme();
-    winui::ThemePalette palette_;
 
     WindowScale scale_;
     bool firstTickDone_ = false;
@@ -142,7 +149,9 @@ private:
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> uiTimer_;
 
     std::thread::id uiThread_ = std::this_thread::get_id();
-    std::timed_mutex documentGuard_;
+    /// Held by this thread while it changes the documents, in every event, tick and host call;
+    /// the provider on another thread waits for it. Recursive, because these nest.
+    std::recursive_timed_mutex documentGuard_;
     std::string exportBuffer_;
 };
 

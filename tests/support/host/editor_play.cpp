@@ -1,12 +1,23 @@
 #include "support/host/editor_play.h"
 
-namespace kuv::test {
+#include <chrono>
 
-// The controller offers no editor yet, so the soak never gets here. Once it does, attach the view
-// to a test window (support/ui/test_frame.h shows how a frame is put on screen under Xvfb), then
-// send it a few dozen events: a mouse down, a few moves and a mouse up at random points of its
-// size, wheel notches, and key strokes from a short list that includes space, the arrows, Escape
-// and Return. Let its timer run between them, and remove it before returning.
-void PlayWithEditor(Steinberg::IPlugView& /*view*/, std::mt19937& /*random*/) {}
+namespace kuv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A few of the editor's ticks, in which it redraws, follows the engine and offers its document.
+constexpr auto kTicks = 100ms;
+
+}  // namespace
+
+// For now the editor only ticks. The user's input goes here: clicks at points of `window.Size()`
+// that `random` picks (`window.Click`), and, once the window can send them, drags, wheel notches
+// and keys from a short list with space, the arrows, Escape and Return. Let the window run for a
+// tick or two between them, so that dialogs open and the timer sees each change.
+void PlayWithEditor(host::EditorWindow& window, std::mt19937& /*random*/) {
+    window.Run(kTicks);
+}
 
 }  // namespace kuv::test

@@ -2,12 +2,12 @@
 
 #include <random>
 
-#include <pluginterfaces/gui/iplugview.h>
+#include "host/editor_window.h"
 
 namespace kuv::test {
 
-/// Plays with an open editor as a restless user would, for the soak: clicks, drags, wheel turns
-/// and keys at places that `random` picks. The user-interface thread only, while audio runs.
-void PlayWithEditor(Steinberg::IPlugView& view, std::mt19937& random);
+/// Plays with the plug-in's open editor as a restless user would, for the soak: clicks, drags,
+/// wheel turns and keys at places that `random` picks. The window's thread, while audio runs.
+void PlayWithEditor(host::EditorWindow& window, std::mt19937& random);
 
 }  // namespace kuv::test

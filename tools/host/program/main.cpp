@@ -24,8 +24,8 @@ constexpr char kUsage[] =
     "       kuv-host show BUNDLE [PRESET.json] [--seconds N] [--script FILE]\n"
     "           opens the editor in a window until it is closed, for N seconds, or for as\n"
     "           long as the script runs; a script holds one command a line:\n"
-    "             wait MS | click X Y | shot FILE.png | width PIXELS | scale FACTOR\n"
-    "             close | open\n";
+    "             wait MS | click X Y | key NAME | shot FILE.png | width PIXELS\n"
+    "             scale FACTOR | close | open\n";
 
 void LoadPreset(PluginInstance& instance, const std::string& path) {
     std::string text;
@@ -76,6 +76,10 @@ void RunScriptLine(EditorWindow& window, const std::string& line) {
         int y = 0;
         words >> x >> y;
         window.Click(x, y);
+    } else if (command == "key") {
+        std::string name;
+        words >> name;
+        window.Key(name);
     } else if (command == "shot") {
         std::string file;
         words >> file;

@@ -48,6 +48,7 @@ public:
     void OnClose() {
         midiLearn.OnClose();
         samples.OnClosed();
+        themes.OnClose();
     }
 
     PresetBrowserActions presets;

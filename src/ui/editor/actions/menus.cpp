@@ -174,6 +174,7 @@ void Menus::Choose(int row) {
             }
             break;
         default:
+            ChooseSequencerRow(kind, row);
             break;
     }
 }
@@ -214,7 +215,9 @@ void Menus::ChooseMain(MainCode code) {
         case MainCode::About:
             return context_.feedback.Open(DialogId::About);
         case MainCode::Initialize:
+            return resets_.InitializeDocument();
         case MainCode::InitializeSequencer:
+            return resets_.InitializeSequencerDocument();
         case MainCode::Separator:
             return;
     }

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/sequencer/lane.h"
 #include "ui/editor/actions/action_context.h"
+#include "ui/editor/actions/document_resets.h"
 #include "ui/editor/actions/midi_learn.h"
 #include "ui/editor/actions/preset_transfer.h"
 #include "ui/editor/actions/sampler_actions.h"
@@ -75,12 +77,20 @@ public:
           sequencer_{sequencer},
           themes_{themes},
           midiLearn_{midiLearn},
-          transfer_{transfer} {}
+          transfer_{transfer},
+          resets_{context, sampler} {}
 
     void OpenMain();
     void OpenTopBar(double zoom);
     /// The settings dialog's theme box, at `anchor`.
     void OpenThemeMenu(const DesignRect& anchor);
+    // The sequencer's menus, each at the button that opens it. Each needs a sequencer document,
+    // the step length and the direction also a current pattern.
+    void OpenLaunchQuantize(const DesignRect& anchor);
+    void OpenStepLength(const DesignRect& anchor);
+    void OpenDirection(const DesignRect& anchor);
+    /// For `Lane::CcA` or `Lane::CcB`.
+    void OpenLaneTarget(Lane lane, const DesignRect& anchor);
 
     /// A row of the open menu, or of its submenu, was picked.
     void Choose(int row);
@@ -117,6 +127,9 @@ private:
     void OpenExportImport();
     void ChooseMain(MainCode code);
     void OpenSettings();
+    void ChooseSequencerRow(MenuKind kind, int row);
+    /// The selected track's colour, or the neutral accent.
+    [[nodiscard]] winui::Rgba TrackAccent();
     [[nodiscard]] std::vector<MenuRow> ThemeRows(const std::vector<winui::Theme>& themes) const;
 
     ActionContext context_;
@@ -125,12 +138,14 @@ private:
     ThemeActions& themes_;
     MidiLearn& midiLearn_;
     PresetTransfer& transfer_;
+    DocumentResets resets_;
     MenuKind kind_ = MenuKind::None;
     std::vector<MainCode> menuCodes_;
     std::vector<TransferCode> exportImportCodes_;
     int exportImportRow_ = -1;
     std::vector<winui::Theme> menuThemes_;  ///< As listed when the theme menu opened.
     std::vector<winui::Theme> topBarThemes_;
+    Lane laneTargetMenuLane_ = Lane::CcA;
     std::optional<MenuRequest> request_;
     std::optional<double> zoom_;
 };

@@ -1,5 +1,8 @@
 #include "ui/editor/actions/sequencer_actions.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "document/text.h"
 #include "document/utf8.h"
 
@@ -133,6 +136,18 @@ void SequencerActions::ApplySceneEdit(const std::string& typedName) {
         editor.SelectScene(scene, true);
     }
     context_.feedback.Refresh(PanelId::Sequencer);
+}
+
+int SequencerActions::PickScenePattern(int pattern) {
+    if (kPatternNumberRange.Contains(pattern)) {
+        scenePickedPattern_ = scenePickedPattern_ == pattern ? 0 : pattern;
+    }
+    return scenePickedPattern_;
+}
+
+void SequencerActions::EndSceneEdit() {
+    editedScene_ = -1;
+    scenePickedPattern_ = 0;
 }
 
 void SequencerActions::TakeLiveModulation() {

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "ui/editor/actions/action_context.h"
+#include "ui/editor/actions/live_modulation.h"
 #include "ui/editor/actions/scene_launcher.h"
 #include "ui/editor/actions/sequencer_editor.h"
 #include "ui/editor/actions/step_recorder.h"
 #include "ui/editor/model/tick_step.h"
 
 namespace kuv::vst3 {
-
-/// What the control lanes add to the selected slot's settings now, by control target code 1..11;
-/// entry 0 is unused.
-using LiveModulationValues = std::array<int, kControlTargetCount + 1>;
 
 /// Sequencer editing, pattern transforms, step recording and scene and pattern launches.
 /// Lives as long as the editor, so that its modes survive a rebuild of the views and a
@@ -47,12 +44,15 @@ public:
     /// False when there is no such scene; then the editor stays closed.
     [[nodiscard]] bool BeginSceneEdit(int scene);
     [[nodiscard]] int EditedScene() const { return editedScene_; }
-    /// A pattern button of the scene editor, 1..8.
-    void PickScenePattern(int pattern) { scenePickedPattern_ = pattern; }
+    /// A pattern button of the scene editor, 1..8; picking the picked one again clears the pick.
+    /// Returns the pick, 0 for none.
+    int PickScenePattern(int pattern);
     [[nodiscard]] int PickedScenePattern() const { return scenePickedPattern_; }
-    /// "OK" or Return: the typed name and the picked pattern go into the scene being edited. The
-    /// caller closes the dialog first.
+    /// "OK" or Return: the typed name and the picked pattern go into the scene being edited, and
+    /// the editing ends. The caller closes the dialog.
     void ApplySceneEdit(const std::string& typedName);
+    /// The scene editor closed without applying.
+    void EndSceneEdit();
 
     [[nodiscard]] const LiveModulationValues& LiveModulation() const { return liveModulation_; }
 

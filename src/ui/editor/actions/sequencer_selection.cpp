@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/editor/actions/sequencer_editor.h"
+#include "ui/editor/model/slot_copies.h"
 
 namespace kuv::vst3 {
 namespace {
@@ -28,15 +29,10 @@ ChordPreset* SequencerEditor::CurrentScene() {
 }
 
 std::vector<std::optional<int>> SequencerEditor::CollectScenePatterns(int track) const {
-    std::vector<std::optional<int>> numbers;
     if (!context_.document.sequencerReady || track < 0) {
-        return numbers;
+        return {};
     }
-    for (const auto& scene : context_.document.sequencer.chordPresets) {
-        numbers.push_back(track < kMaxTracks ? scene.patterns[static_cast<std::size_t>(track)]
-                                             : std::nullopt);
-    }
-    return numbers;
+    return vst3::CollectScenePatterns(context_.document.sequencer, track);
 }
 
 std::vector<int> SequencerEditor::ScenePatternIndices(int scene) const {
@@ -113,46 +109,20 @@ void SequencerEditor::SelectScene(int scene, bool push) {
 void SequencerEditor::PasteTrackIntoDocument(const TrackDoc& source,
                                              const std::vector<std::optional<int>>& scenePatterns,
                                              int track) {
-    if (!HasTrack(track)) {
-        return;
-    }
     auto& document = context_.document;
-    auto& target = document.sequencer.tracks[static_cast<std::size_t>(track)];
-    target.patterns = source.patterns;
-    target.outputChord = source.outputChord;
-    target.controlATarget = source.controlATarget;
-    target.controlBTarget = source.controlBTarget;
-    if (track < kMaxTracks) {
-        auto& scenes = document.sequencer.chordPresets;
-        for (std::size_t scene = 0; scene < std::min(scenes.size(), scenePatterns.size());
-             ++scene) {
-            scenes[scene].patterns[static_cast<std::size_t>(track)] = scenePatterns[scene];
-        }
-        const auto* current = CurrentScene();
-        const int index = PatternIndexOfNumber(
-            current != nullptr ? current->patterns[static_cast<std::size_t>(track)] : std::nullopt);
-        document.selection.patternIndex[static_cast<std::size_t>(track)] = index;
-        WriteCurrentPatternIndex(track, index);
+    if (document.sequencerReady &&
+        vst3::PasteTrackIntoDocument(document.sequencer, document.selection,
+                                     {source, scenePatterns}, track)) {
+        Commit();
     }
-    Commit();
 }
 
 void SequencerEditor::ClearTrack(int track) {
-    if (!HasTrack(track)) {
-        return;
-    }
     auto& document = context_.document;
-    for (auto& pattern : document.sequencer.tracks[static_cast<std::size_t>(track)].patterns) {
-        pattern = MakeDefaultPattern();
+    if (document.sequencerReady &&
+        vst3::ClearTrack(document.sequencer, document.selection, track)) {
+        Commit();
     }
-    if (track < kMaxTracks) {
-        for (auto& scene : document.sequencer.chordPresets) {
-            scene.patterns[static_cast<std::size_t>(track)].reset();
-        }
-        document.selection.patternIndex[static_cast<std::size_t>(track)] = 0;
-        WriteCurrentPatternIndex(track, 0);
-    }
-    Commit();
 }
 
 void SequencerEditor::CopyCurrentPattern() {

@@ -71,15 +71,20 @@ void SlotEditor::CopySlotTo(int source, int target) {
 
 void SlotEditor::AskClearSlot() {
     samples_.CloseWaveform();
-    const std::string number = std::to_string(context_.document.SelectedSlot() + 1);
+    // The slot that the question names is cleared, whichever is selected by the answer.
+    const int index = context_.document.SelectedSlot();
+    const std::string number = std::to_string(index + 1);
     context_.feedback.AskConfirm("Clear slot", "Clear \"slot " + number + "\" ?", "Clear",
-                                 [this] { ResetSlotToDefaults(); });
+                                 [this, index] { ResetSlot(index); });
 }
 
 void SlotEditor::ResetSlotToDefaults() {
+    ResetSlot(context_.document.SelectedSlot());
+}
+
+void SlotEditor::ResetSlot(int index) {
     auto& document = context_.document;
-    const int index = document.SelectedSlot();
-    ReplaceSlot(document.CurrentSlotRecord(), SlotPreset{});
+    ReplaceSlot(document.preset.slots[static_cast<std::size_t>(index)], SlotPreset{});
     document.InvalidateSizeText();
     document.SyncEngineParameters();
     if (document.sequencerReady && ClearTrack(document.sequencer, document.selection, index)) {

@@ -35,6 +35,7 @@ private:
     /// Slot `target` takes all of the source's settings and sample but its channel, key, mute and
     /// solo; its track takes the source's track.
     void CopySlotTo(int source, int target);
+    void ResetSlot(int index);
 
     ActionContext context_;
     Audition& audition_;

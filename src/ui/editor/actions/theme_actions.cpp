@@ -1,5 +1,7 @@
 #include "ui/editor/actions/theme_actions.h"
 
+#include <utility>
+
 #include "document/files.h"
 #include "document/text.h"
 #include "storage/folder_listing.h"
@@ -65,6 +67,13 @@ void ThemeActions::ReloadActiveTheme(bool force) {
 }
 
 void ThemeActions::Tick() {
+    if (!std::exchange(opened_, true)) {
+        themeFileTime_ = winui::ActiveThemeFileTime();
+        if (followThemeFile_) {
+            theme_ = winui::LoadActiveTheme();
+            palette_ = winui::ResolveThemePalette(theme_);
+        }
+    }
     winui::ActivePalette = palette_;
     const double now = context_.feedback.NowMs();
     if (now - lastThemeCheckMs_ > kCheckIntervalMs) {

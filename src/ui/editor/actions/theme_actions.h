@@ -35,8 +35,11 @@ public:
     void Apply(const winui::Theme& theme);
     /// Takes over the active theme file when it changed since it was last seen, or at once.
     void ReloadActiveTheme(bool force);
-    /// Once per tick: installs the palette, and looks at the theme file once a second.
+    /// Once per tick: installs the palette, and looks at the theme file once a second. The first
+    /// tick after the window opened takes the active theme, as the window was built with it.
     void Tick();
+    /// The window closes: the next one starts from the active theme file again.
+    void OnClose() { opened_ = false; }
     /// A preset names a theme of the library: it becomes current, and the file is not followed.
     /// False when no listed theme has that identity.
     bool FollowPresetTheme(const std::string& libraryId);
@@ -66,6 +69,7 @@ private:
     bool followThemeFile_ = true;
     std::optional<std::filesystem::file_time_type> themeFileTime_;
     double lastThemeCheckMs_ = 0.0;
+    bool opened_ = false;
     std::string themeMessage_;
 };
 

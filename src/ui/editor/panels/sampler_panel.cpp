@@ -34,7 +34,12 @@ void SamplerPanel::Refresh(PanelId panel) {
     if (panel != PanelId::Sampler) {
         return;
     }
-    RefreshSamplerPanelViews(views_, context_.document, actions_.sampler.RecordArmBits());
+    const auto& document = context_.document;
+    RefreshSamplerPanelViews(views_, document, actions_.sampler.RecordArmBits());
+    if (document.selectedSlot >= 0 && document.selectedSlot < kSlotCount) {
+        RefreshLiveModulation(views_, document.preset.slots[document.selectedSlot],
+                              actions_.sequencer.LiveModulation());
+    }
     RefreshCopyChip();
     views_.pads.RefreshPadBlink(context_.modes);
 }
@@ -100,8 +105,10 @@ bool SamplerPanel::HandleSlotControl(Tag tag, bool on, int value) {
     auto& sampler = actions_.sampler;
     if (tag == Tag::SlotTitle) {
         if (sampler.PressSlotTitle(on)) {
-            // Step recording takes the note: to be wired to the sequencer's recorder.
-            (void)kStepRecordVelocity;
+            const SlotPreset& slot = context_.document.CurrentSlotRecord();
+            actions_.sequencer.recorder.StepRecordNote(slot.root_key, kStepRecordVelocity,
+                                                       slot.channel,
+                                                       std::numeric_limits<double>::quiet_NaN());
         }
         return true;
     }

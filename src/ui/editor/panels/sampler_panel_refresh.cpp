@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/control_target.h"
 #include "ui/controls/colors.h"
 #include "ui/editor/model/slot_samples.h"
 #include "ui/editor/panels/sampler_panel_views.h"
@@ -145,7 +146,58 @@ void RefreshSampleSection(SamplerPanelViews& views, const SlotPreset& slot, int 
     }
 }
 
+/// The knob that each control target code moves, by the knob's place in the table.
+constexpr std::array<std::pair<ControlTarget, int>, 7> kModulatedKnobs{{
+    {ControlTarget::Fine, 2},
+    {ControlTarget::Hpf, 6},
+    {ControlTarget::Lpf, 8},
+    {ControlTarget::Attack, 9},
+    {ControlTarget::Release, 10},
+    {ControlTarget::Pan, 12},
+    {ControlTarget::Level, 13},
+}};
+/// The sliders run in per mille, the lanes in percent.
+constexpr int kSliderPerPercent = 10;
+/// Every 25 of a lane's -100..100 move the loop mode by one, from 13 on.
+constexpr int kLoopModeStep = 25;
+constexpr int kLoopModeRounding = 12;
+
+int ModulationOf(std::span<const int> modulation, ControlTarget target) {
+    const auto code = static_cast<std::size_t>(target);
+    return code < modulation.size() ? modulation[code] : 0;
+}
+
+void ShowModulation(winui::HSlider* slider, int percent) {
+    if (slider != nullptr) {
+        slider->SetModulation(percent * kSliderPerPercent);
+    }
+}
+
 }  // namespace
+
+void RefreshLiveModulation(SamplerPanelViews& views, const SlotPreset& slot,
+                           std::span<const int> modulation) {
+    for (const auto& [target, knob] : kModulatedKnobs) {
+        if (auto* view = views.slotKnobs[static_cast<std::size_t>(knob)]) {
+            view->SetModulation(ModulationOf(modulation, target));
+        }
+    }
+    ShowModulation(views.startSlider, ModulationOf(modulation, ControlTarget::Start));
+    ShowModulation(views.endSlider, ModulationOf(modulation, ControlTarget::End));
+    ShowModulation(views.loopSlider, ModulationOf(modulation, ControlTarget::Loop));
+    if (views.loopModeChip == nullptr) {
+        return;
+    }
+    const int lane = ModulationOf(modulation, ControlTarget::LoopMode);
+    const int steps = lane > 0 ? (lane + kLoopModeRounding) / kLoopModeStep
+                               : (lane - kLoopModeRounding) / kLoopModeStep;
+    const int shift = lane == 0 ? 0 : steps;
+    const auto mode =
+        static_cast<LoopMode>(std::clamp(static_cast<int>(slot.loop_mode) + shift, 0, 2));
+    views.loopModeChip->SetText(LoopModeLabel(mode));
+    views.loopModeChip->SetTextColor(
+        PaletteColor(shift != 0 ? ThemeColor::KnobModulation : ThemeColor::LoopChipText));
+}
 
 void RefreshSamplerPanelViews(SamplerPanelViews& views, const EditorDocument& document,
                               std::uint32_t recordArmBits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include <vstgui/lib/controls/ctextlabel.h>
 
@@ -62,5 +63,10 @@ void BuildSamplerPanelViews(BuildTarget& target, SamplerPanelViews& views,
 /// Brings the views in line with the selected slot and the recording settings.
 void RefreshSamplerPanelViews(SamplerPanelViews& views, const EditorDocument& document,
                               std::uint32_t recordArmBits);
+
+/// Shows how far the sequencer's control lanes move the selected slot's knobs, sliders and loop
+/// mode just now. `modulation` is indexed by control target code.
+void RefreshLiveModulation(SamplerPanelViews& views, const SlotPreset& slot,
+                           std::span<const int> modulation);
 
 }  // namespace kuv::vst3

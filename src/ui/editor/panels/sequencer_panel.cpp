@@ -24,6 +24,15 @@ std::optional<std::pair<Tag, int>> RowOf(int tag) {
     return std::nullopt;
 }
 
+/// Where a menu opens from: the chip that opens it.
+DesignRect AnchorOf(const VSTGUI::CView* view) {
+    if (view == nullptr) {
+        return {};
+    }
+    const auto& rect = view->getViewSize();
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 }  // namespace
 
 void SequencerPanel::Build(BuildTarget& target) {
@@ -62,9 +71,12 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
     chordMemory_ = dialogs.chordMemory;
     if (sceneEditor_ != nullptr) {
         sceneEditor_->onApply = [this] { ApplySceneEdit(); };
+        sceneEditor_->onClosed = [this] {
+            actions_.sequencer.EndSceneEdit();
+            context_.feedback.Close(DialogId::SceneEditor);
+        };
         sceneEditor_->onPatternPicked = [this](int pattern) {
-            actions_.sequencer.PickScenePattern(pattern);
-            sceneEditor_->SetPickedPattern(pattern);
+            sceneEditor_->SetPickedPattern(actions_.sequencer.PickScenePattern(pattern));
         };
     }
     if (chordMemory_ != nullptr) {
@@ -78,7 +90,7 @@ void SequencerPanel::Wire(DialogStack& dialogs) {
 bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
     const int tag = control.getTag();
     const float value = control.getValue();
-    if (HandleRow(tag, static_cast<int>(std::lround(value)))) {
+    if (HandleRow(tag)) {
         // A latching chip that was already lit has just turned itself off.
         Refresh(PanelId::Sequencer);
         return true;
@@ -95,7 +107,7 @@ bool SequencerPanel::HandleControl(VSTGUI::CControl& control) {
     return HandleButton(static_cast<Tag>(tag), value > 0.5F);
 }
 
-bool SequencerPanel::HandleRow(int tag, int /*value*/) {
+bool SequencerPanel::HandleRow(int tag) {
     const auto row = RowOf(tag);
     if (!row) {
         return false;
@@ -103,10 +115,15 @@ bool SequencerPanel::HandleRow(int tag, int /*value*/) {
     auto& sequencer = actions_.sequencer;
     const auto [first, index] = *row;
     switch (first) {
-        case Tag::LaneSelector:
-            // Pressing the shown control lane again asks for its target, which the menus offer.
-            (void)sequencer.editor.SelectLane(kLaneSelectorLanes[static_cast<std::size_t>(index)]);
+        case Tag::LaneSelector: {
+            // Pressing the shown control lane again asks for its target.
+            const Lane lane = kLaneSelectorLanes[static_cast<std::size_t>(index)];
+            if (sequencer.editor.SelectLane(lane)) {
+                actions_.library.menus.OpenLaneTarget(
+                    lane, AnchorOf(views_.laneSelectors[static_cast<std::size_t>(index)]));
+            }
             break;
+        }
         case Tag::StepPage:
             sequencer.editor.SelectStepPage(index);
             break;
@@ -178,7 +195,16 @@ bool SequencerPanel::HandleButton(Tag tag, bool on) {
         case Tag::RotateRight:
             editor.RotatePattern(false);
             break;
-        default:  // The launch grid, step length and direction menus are the menus' own.
+        case Tag::LaunchQuantize:
+            actions_.library.menus.OpenLaunchQuantize(AnchorOf(views_.launchQuantizeChip));
+            break;
+        case Tag::StepLength:
+            actions_.library.menus.OpenStepLength(AnchorOf(views_.stepLengthChip));
+            break;
+        case Tag::Direction:
+            actions_.library.menus.OpenDirection(AnchorOf(views_.directionChip));
+            break;
+        default:
             break;
     }
     return true;
@@ -203,21 +229,28 @@ void SequencerPanel::OpenSceneEditor(int scene) {
     sceneEditor_->SetAccentColour(TrackAccentColor());
     sceneEditor_->Open(scene);
     // The name is typed into a field of the toolkit's own, laid over the dialog's name box.
-    sceneNameField_->setViewSize(sceneEditor_->Layout().nameBox);
-    sceneNameField_->setMouseableArea(sceneEditor_->Layout().nameBox);
-    sceneNameField_->setAlphaValue(1.0F);
+    const auto box = sceneEditor_->Layout().nameBox;
+    sceneNameField_->setViewSize(box);
+    sceneNameField_->setMouseableArea(box);
+    sceneNameField_->setMouseEnabled(true);
     sceneNameField_->setVisible(true);
     sceneNameField_->invalid();
-    if (auto* frame = sceneNameField_->getFrame()) {
-        frame->setFocusView(sceneNameField_);
-    }
+    sceneNameField_->takeFocus();
 }
 
 void SequencerPanel::ApplySceneEdit() {
-    const std::string typed =
-        sceneNameField_ != nullptr ? sceneNameField_->getText().getString() : std::string{};
-    context_.feedback.Close(DialogId::SceneEditor);
+    std::string typed;
+    if (sceneNameField_ != nullptr) {
+        // Taking the focus away ends the typing; the field then holds what was typed.
+        if (auto* frame = sceneNameField_->getFrame();
+            frame != nullptr && frame->getFocusView() == sceneNameField_) {
+            frame->setFocusView(nullptr);
+        }
+        sceneNameField_->looseFocus();
+        typed = sceneNameField_->getText().getString();
+    }
     actions_.sequencer.ApplySceneEdit(typed);
+    context_.feedback.Close(DialogId::SceneEditor);
 }
 
 void SequencerPanel::ToggleChordMemoryPanel() {

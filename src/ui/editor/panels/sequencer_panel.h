@@ -26,7 +26,7 @@ public:
 
 private:
     /// The controls whose tags are of a row. False for any other tag.
-    bool HandleRow(int tag, int value);
+    bool HandleRow(int tag);
     bool HandleButton(Tag tag, bool on);
     void OpenSceneEditor(int scene);
     void ToggleChordMemoryPanel();

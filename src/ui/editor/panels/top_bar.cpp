@@ -65,7 +65,12 @@ void TopBar::Build(BuildTarget& target) {
                                 kVersionTextColor, VSTGUI::kLeftText));
     AddView<winui::LogoMark>(frame, CRect{17, 16, 86.8625792, 34},
                              PaletteColor(ThemeColor::TopbarLogo));
-    AddView<winui::ClickHotspot>(frame, CRect{17, 5, 112, 45});  // The top-bar menu: to come.
+    auto* logo = AddView<winui::ClickHotspot>(frame, CRect{17, 5, 112, 45});
+    logo->onClick = [this, logo] {
+        // The frame zooms by the scale times the content scale, which is 1 on most screens.
+        const auto* owner = logo->getFrame();
+        actions_.library.menus.OpenTopBar(owner != nullptr ? owner->getZoom() : 1.0);
+    };
     lastChangedLabel_ = AddView<winui::LastChangedLabel>(frame, CRect{20, 35, 230, 49});
     midiFollowChip_ =
         AddChip(target, {128, 11, 164, 39}, Tag::MidiFollow, "", TopBarIcon::Keyboard);
@@ -103,6 +108,9 @@ void TopBar::Build(BuildTarget& target) {
 }
 
 void TopBar::Refresh(PanelId panel) {
+    if (panel == PanelId::MidiLearn) {
+        RefreshMidiLearnChip();
+    }
     if (panel != PanelId::TopBar) {
         return;
     }
@@ -123,6 +131,10 @@ void TopBar::Refresh(PanelId panel) {
     if (midiFollowChip_ != nullptr) {
         midiFollowChip_->SetActive(actions_.sampler.MidiFollowsSelectedSlot());
     }
+    if (stepRecordChip_ != nullptr) {
+        stepRecordChip_->SetActive(actions_.sequencer.recorder.Armed());
+    }
+    RefreshMidiLearnChip();
     RefreshMasterKnob();
     RefreshSoloIndicator();
     if (stepRecordChip_ != nullptr) {
@@ -149,6 +161,14 @@ void TopBar::PlaceShiftedViews() {
     MoveView(redoChip_, shifted(588, 11, 32, 28));
     MoveView(exitMidiLearnChip_, shifted(374, 11, 116, 28));
     MoveView(soloIndicatorChip_, shifted(458, 11, 32, 28));
+}
+
+void TopBar::RefreshMidiLearnChip() {
+    const bool learning = actions_.library.midiLearn.Active();
+    if (exitMidiLearnChip_ != nullptr && exitMidiLearnChip_->isVisible() != learning) {
+        exitMidiLearnChip_->setVisible(learning);
+        exitMidiLearnChip_->invalid();
+    }
 }
 
 void TopBar::RefreshMasterKnob() {
@@ -205,6 +225,23 @@ bool TopBar::HandleControl(VSTGUI::CControl& control) {
     } else if (IsTag(control, Tag::SoloIndicator)) {
         if (on) {
             sampler.slots.ClearAllSolo();
+        }
+    } else if (IsTag(control, Tag::Sequencer)) {
+        if (on) {
+            actions_.sequencer.ToggleSequencer();
+        }
+    } else if (IsTag(control, Tag::StepRecord)) {
+        if (on) {
+            actions_.sequencer.recorder.ToggleStepRecord();
+            Refresh(PanelId::TopBar);
+        }
+    } else if (IsTag(control, Tag::PresetName)) {
+        if (on) {  // As "Presets" does; the logo opens the top-bar menu.
+            actions_.library.presets.Open(PresetBrowserActions::Mode::Load);
+        }
+    } else if (IsTag(control, Tag::ExitMidiLearn)) {
+        if (on && actions_.library.midiLearn.Active()) {
+            actions_.library.midiLearn.Exit();
         }
     } else {
         return false;

@@ -29,6 +29,8 @@ private:
     /// the sequencer is off.
     void PlaceShiftedViews();
     void RefreshMasterKnob();
+    /// "Exit MIDI Learn" shows while MIDI learn is on.
+    void RefreshMidiLearnChip();
     void RefreshSoloIndicator();
     void RefreshUndoRedoButtons();
     /// Undo or redo, and what follows a step of the history.

@@ -160,12 +160,16 @@ void WaveformLink::SyncNameField() {
             nameField_->getText().getString() != name) {
             nameField_->setText(name.c_str());
         }
+        // The timer calls this on every tick, so only a change is redrawn.
         const auto box = dialog_->Layout().nameBox;
-        nameField_->setViewSize(box);
-        nameField_->setMouseableArea(box);
-        nameField_->setMouseEnabled(true);
-        nameField_->setVisible(true);
-        nameField_->invalid();
+        if (nameField_->getViewSize() != box || !nameField_->isVisible() ||
+            !nameField_->getMouseEnabled()) {
+            nameField_->setViewSize(box);
+            nameField_->setMouseableArea(box);
+            nameField_->setMouseEnabled(true);
+            nameField_->setVisible(true);
+            nameField_->invalid();
+        }
         return;
     }
     if (nameField_->isVisible()) {

@@ -135,6 +135,65 @@ TEST(HeardAsShown, ALaunchedSceneTakesOverAtTheBarAndTheDocumentFollows) {
     EXPECT_THAT(rig.PlayBar(), ElementsAre(2));
 }
 
+TEST(HeardAsShown, AnEditWhileASceneWaitsNeitherStopsTheLaunchNorIsLost) {
+    BeatRig rig{{0}};
+    rig.Stop();
+    rig.actions.PressPatternPad(1);
+    rig.editor.SetToggleLaneStep(Lane::Gate, 2, 1);
+    rig.actions.PressPatternPad(0);
+    rig.document.sequencer.chordPresets[1].patterns[0] = 2;
+    rig.document.sequencer.sceneLaunchResolution = 1;
+    rig.Start();
+    rig.Play(4);
+    (void)rig.actions.PressScenePad(1);
+    rig.Play(4);
+    rig.editor.SetToggleLaneStep(Lane::Gate, 12, 1);  // Pattern 1, still playing.
+    rig.Play(8 + 16);
+    EXPECT_THAT(rig.Steps(0, 32), ElementsAre(0, 12, 18));
+    EXPECT_EQ(rig.document.sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[12], 1);
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+    rig.Stop();
+    EXPECT_FALSE(rig.actions.PressScenePad(0));
+    rig.Start();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 12));
+}
+
+TEST(HeardAsShown, ALaunchedPatternTakesOverAtTheNextSixteenth) {
+    BeatRig rig{{0, 4, 8, 12}};
+    rig.Stop();
+    rig.actions.PressPatternPad(3);
+    for (const int step : {1, 5, 9, 13}) {
+        rig.editor.SetToggleLaneStep(Lane::Gate, step, 1);
+    }
+    rig.actions.PressPatternPad(0);
+    rig.Start();
+    rig.Play(6);
+    rig.actions.PressPatternPad(3);
+    EXPECT_EQ(rig.actions.launcher.PendingPattern().launchStep, 6);
+    EXPECT_EQ(rig.editor.TrackPatternIndex(0), 0) << "until it is heard";
+    rig.Play(10);
+    EXPECT_THAT(rig.Steps(0, 16), ElementsAre(0, 4, 9, 13));
+    EXPECT_EQ(rig.editor.TrackPatternIndex(0), 3);
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(1, 5, 9, 13));
+}
+
+TEST(HeardAsShown, HalvingClearingAndResettingAreHeardAtOnce) {
+    BeatRig rig{{0, 4, 8, 12}};
+    rig.editor.HalvePattern();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 4, 8, 12)) << "eight steps twice";
+    rig.editor.SetToggleLaneStep(Lane::Gate, 4, 0);
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 8));
+    rig.editor.SetLaneStepValue(Lane::Velocity, 0, 0);
+    EXPECT_THAT(rig.PlayBar(), ElementsAre()) << "velocity 0 plays no note";
+    ASSERT_EQ(rig.editor.ShownLane(), Lane::Velocity);
+    rig.editor.ResetLaneValues();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre(0, 8));
+    rig.editor.ClearCurrentPattern();
+    EXPECT_THAT(rig.PlayBar(), ElementsAre());
+    EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
+}
+
 TEST(HeardAsShown, AReopenedWindowShowsWhatTheEngineGoesOnPlaying) {
     BeatRig rig{{0, 6, 10}};
     rig.editor.TransposePattern(-1);
@@ -151,6 +210,19 @@ TEST(HeardAsShown, AReopenedWindowShowsWhatTheEngineGoesOnPlaying) {
     EXPECT_TRUE(reopened.runState == rig.document.runState);
     EXPECT_TRUE(rig.EnginePlaysWhatIsShown());
     EXPECT_THAT(rig.PlayBar(), ElementsAreArray(before));
+}
+
+TEST(HeardAsShown, AControlLaneMovesTheSelectedSlotsKnobWhileItPlays) {
+    BeatRig rig{{0, 1}};
+    rig.document.sequencer.tracks[0].controlATarget = ControlTarget::Level;
+    rig.editor.SetLaneStepValue(Lane::CcA, 1, -60);  // From the second step on.
+    rig.feedback.refreshed.clear();
+    rig.Play(2);
+    EXPECT_EQ(vst3::ModulationOf(rig.actions.LiveModulation(), ControlTarget::Level), -60);
+    EXPECT_TRUE(rig.feedback.refreshed.contains(vst3::PanelId::Sampler));
+    // The level is turned down by 60 of its 100: the burst is 40 % as loud.
+    const auto quiet = rig.audio[static_cast<std::size_t>(kStepFrames) + 100];
+    EXPECT_NEAR(quiet / rig.audio[100], 0.4, 0.05);
 }
 
 }  // namespace

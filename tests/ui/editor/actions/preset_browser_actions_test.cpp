@@ -61,7 +61,10 @@ TEST(PresetBrowserActions, ATakenNameAsksFirstAndTypingWithdrawsTheQuestion) {
 
     rig.browser.Save();
     EXPECT_FALSE(rig.feedback.IsOpen(DialogId::PresetBrowser));
-    EXPECT_THAT(ListLibraryPresetFiles({}), testing::ElementsAre("PAD"));
+    // One preset is left: where the file system ignores case, the file keeps its first spelling.
+    const auto names = ListLibraryPresetFiles({});
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_TRUE(SameNameNoCase(names[0], "PAD"));
     EXPECT_EQ(rig.PresetNameIn(PresetFileName("PAD")), "960");
 }
 

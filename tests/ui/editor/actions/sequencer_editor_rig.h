@@ -10,50 +10,10 @@
 #include "engine/sequencer/pattern_record.h"
 #include "support/editor/fake_feedback.h"
 #include "support/engine_rig.h"
+#include "support/onsets.h"
 #include "ui/editor/actions/sequencer_actions.h"
 
 namespace kuv::test {
-
-/// A note heard in the output: the sixteenth at which it began, counted from the start of the
-/// rig's transport, and how many frames it sounded.
-struct HeardNote {
-    int step = 0;
-    int frames = 0;
-    bool operator==(const HeardNote&) const = default;
-};
-
-inline constexpr int kStepFrames = 6000;  // A sixteenth at 120 BPM and 48 kHz.
-inline constexpr float kSilence = 1e-4F;
-
-/// The notes that began from step `from` to before step `to` of `audio`. A note may begin a frame
-/// before its step, where the resampler reaches ahead.
-inline std::vector<HeardNote> NotesIn(const std::vector<float>& audio, int from, int to) {
-    std::vector<HeardNote> heard;
-    const auto Frame = [](int step) {
-        return static_cast<std::size_t>(std::max(step * kStepFrames - kStepFrames / 2, 0));
-    };
-    for (std::size_t frame = Frame(from); frame < std::min(Frame(to), audio.size()); ++frame) {
-        if (std::abs(audio[frame]) < kSilence) {
-            continue;
-        }
-        const auto begin = frame;
-        while (frame < audio.size() && std::abs(audio[frame]) >= kSilence) {
-            ++frame;
-        }
-        heard.push_back({static_cast<int>(std::lround(static_cast<double>(begin) / kStepFrames)),
-                         static_cast<int>(frame - begin)});
-    }
-    return heard;
-}
-
-/// The steps of those notes, counted from `from`.
-inline std::vector<int> StepsIn(const std::vector<float>& audio, int from, int to) {
-    std::vector<int> steps;
-    for (const auto& note : NotesIn(audio, from, to)) {
-        steps.push_back(note.step - from);
-    }
-    return steps;
-}
 
 /// The sequencer actions of an editor on a real engine whose host plays at 120 BPM. Slot 1 holds
 /// a 480-frame constant, so every note of track 1 is a burst that is 480 frames long at its root

@@ -135,13 +135,50 @@ TEST(SequencerEditor, TheSceneEditorStoresATrimmedNameAndThePickedPattern) {
     EditorRig rig;
     rig.document.sequencer.currentSceneIndex = 1;
     ASSERT_TRUE(rig.actions.BeginSceneEdit(1));
-    rig.actions.PickScenePattern(3);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 3);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 0) << "a second pick clears the choice";
+    EXPECT_EQ(rig.actions.PickScenePattern(9), 0);
+    EXPECT_EQ(rig.actions.PickScenePattern(3), 3);
+    EXPECT_EQ(rig.actions.PickScenePattern(0), 3);
     rig.actions.ApplySceneEdit("  " + std::string(40, 'a'));
     const auto& scene = rig.document.sequencer.chordPresets[1];
     EXPECT_EQ(scene.name, std::string(30, 'a'));
     EXPECT_THAT(scene.patterns, testing::Each(std::optional<int>{3}));
     EXPECT_EQ(rig.editor.TrackPatternIndex(5), 2) << "the current scene is selected again";
     EXPECT_FALSE(rig.actions.BeginSceneEdit(8));
+
+    // Thirty bytes end inside the sixteenth two-byte letter, which is left out whole.
+    std::string umlauts;
+    for (int letter = 0; letter < 16; ++letter) {
+        umlauts += "\u00C4";
+    }
+    ASSERT_TRUE(rig.actions.BeginSceneEdit(2));
+    rig.actions.ApplySceneEdit(umlauts + " ");
+    EXPECT_EQ(rig.document.sequencer.chordPresets[2].name, umlauts.substr(0, 30));
+}
+
+TEST(SequencerEditor, TheSwitchesOfTheTopBarNameTheirNewState) {
+    EditorRig rig;
+    rig.actions.recorder.ToggleStepRecord();
+    EXPECT_TRUE(rig.actions.recorder.Armed());
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"STEP REC", "ON"}));
+    rig.actions.ToggleSequencer();
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_EQ(rig.feedback.status, (FakeFeedback::Texts{"SEQUENCER", "OFF"}));
+    EXPECT_FALSE(rig.engine.engine->Sequencer.UseSequencer());
+}
+
+TEST(SequencerEditor, ClearingAPatternAsksFirstByItsNumber) {
+    EditorRig rig;
+    rig.editor.SelectTrackPattern(0, 2, true);
+    rig.Pattern(0, 2)[Lane::Gate].stepValues[5] = 1;
+    rig.editor.AskClearCurrentPattern();
+    EXPECT_EQ(rig.feedback.question, (FakeFeedback::Texts{"Clear pattern", "Clear pattern 3 ?"}));
+    EXPECT_EQ(rig.Pattern(0, 2)[Lane::Gate].stepValues[5], 1) << "not before the answer";
+    ASSERT_TRUE(rig.feedback.confirm);
+    rig.feedback.confirm();
+    EXPECT_EQ(rig.Pattern(0, 2), MakeDefaultPattern());
+    EXPECT_TRUE(rig.document.undo.CanUndo());
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(SlotEditor, ClearingASlotAsksAndEmptiesItsTrackButKeepsItsAddress) {
     rig.actions.slots.AskClearSlot();
     EXPECT_EQ(rig.feedback.question, (FakeFeedback::Texts{"Clear slot", "Clear \"slot 2\" ?"}));
     ASSERT_TRUE(rig.feedback.confirm);
+    rig.actions.slots.SelectSlot(0);  // The answer clears the slot that the question named.
     rig.feedback.confirm();
     EXPECT_TRUE(slot.sample_data.empty());
     EXPECT_EQ(slot.coarse, 0);

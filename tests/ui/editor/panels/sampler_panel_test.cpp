@@ -83,6 +83,21 @@ TEST(SamplerPanel, ARecordPadRecordsWhileItIsHeldOnceTheInputIsOn) {
     EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
 }
 
+TEST(SamplerPanel, CopySlotModeGivesUpAfterTenSeconds) {
+    PanelRig rig;
+    GiveSample(rig, 0, 100);
+    rig.RefreshAll();
+    auto& copy = rig.Find<Chip>(Tag::CopySlot);
+    rig.frame.Click(PanelRig::Centre(copy));
+    // 33 ms ticks: the 304th after arming ends the mode.
+    for (int tick = 1; tick <= 304; ++tick) {
+        rig.actions.Tick(vst3::TickStep::Blink);
+        rig.sampler->Tick(vst3::TickStep::Blink);
+        ASSERT_EQ(copy.getValue(), tick < 304 ? 1.0F : 0.0F) << "tick " << tick;
+    }
+    EXPECT_FALSE(rig.Find<PadButton>(Tag::SlotPad, 0).IsDimmed());
+}
+
 TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
     PanelRig rig;
     GiveSample(rig, 0, 100);
@@ -119,6 +134,10 @@ TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
         EXPECT_TRUE(field.isVisible()) << "opening " << opening;
         EXPECT_EQ(field.getText().getString(), "snare");
         EXPECT_EQ(field.getViewSize(), rig.dialogs.waveform->Layout().nameBox);
+        (void)rig.frame.TakeRedraws();
+        rig.sampler->Tick(vst3::TickStep::TextFields);
+        rig.sampler->Tick(vst3::TickStep::Waveform);
+        EXPECT_EQ(rig.frame.TakeRedraws(), 0) << "a tick that changes nothing draws nothing";
         rig.frame.Click(PanelRig::Centre(edit));
         EXPECT_FALSE(rig.dialogs.waveform->IsOpen());
         EXPECT_FALSE(field.isVisible());

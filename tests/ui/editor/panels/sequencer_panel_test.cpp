@@ -8,6 +8,7 @@
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
 #include "ui/controls/colors.h"
+#include "ui/editor/text_fields.h"
 
 namespace kuv::test {
 namespace {
@@ -35,6 +36,10 @@ struct PanelRig {
         panel.Build(target);
         dialogs.chordMemory =
             &frame.Add<vst3::winui::ChordMemoryPanel>(VSTGUI::CRect{0, 0, 1024, 754}, 0.8);
+        dialogs.sceneEditor =
+            &frame.Add<vst3::winui::SceneEditorDialog>(VSTGUI::CRect{0, 0, 1024, 754});
+        dialogs.sceneNameField = vst3::MakeTextField(vst3::TextFieldKind::SceneName, listener);
+        frame.Frame().addView(dialogs.sceneNameField);
         panel.Wire(dialogs);
         listener.panel = &panel;
         panel.Refresh(vst3::PanelId::Sequencer);
@@ -204,6 +209,72 @@ TEST(SequencerPanel, TheChordMemoryOpensOnTheTracksChord) {
     rig.Click(rig.views().chordMemoryChip);
     EXPECT_TRUE(rig.dialogs.chordMemory->IsOpen());
     EXPECT_EQ(rig.views().chordMemoryChip->getValue(), 1.0F);
+}
+
+TEST(SequencerPanel, AnArmedCopyBlinksWithItsPadsUntilAPadTakesIt) {
+    PanelRig rig;
+    const auto& views = rig.views();
+    rig.Click(views.patternCopyChip);
+    EXPECT_EQ(views.patternCopyChip->getValue(), 1.0F);
+    EXPECT_TRUE(views.patternCopyChip->IsDimmed()) << "the first half second";
+    EXPECT_TRUE(views.patternPads[4]->IsDimmed());
+    EXPECT_FALSE(views.scenePads[4]->IsDimmed());
+    for (int tick = 0; tick < 15; ++tick) {
+        rig.actions.Tick(vst3::TickStep::Blink);
+    }
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_FALSE(views.patternCopyChip->IsDimmed());
+    rig.Click(views.patternSwapChip);  // Arming restarts the blink.
+    EXPECT_EQ(views.patternCopyChip->getValue(), 0.0F);
+    EXPECT_TRUE(views.patternSwapChip->IsDimmed());
+    rig.Click(views.patternPads[4]);
+    EXPECT_EQ(views.patternSwapChip->getValue(), 0.0F);
+    EXPECT_FALSE(views.patternPads[4]->IsDimmed());
+    EXPECT_EQ(views.patternPads[4]->getValue(), 1.0F);
+}
+
+TEST(SequencerPanel, ADoublePressOnAScenePadEditsItsNameAndPatterns) {
+    PanelRig rig;
+    const auto* pad = rig.views().scenePads[3];
+    rig.Click(pad);
+    rig.feedback.nowMs += 200.0;
+    rig.Click(pad);
+    ASSERT_TRUE(rig.dialogs.sceneEditor->IsOpen());
+    EXPECT_TRUE(rig.frame.Type("  Verse  "));
+    const auto layout = rig.dialogs.sceneEditor->Layout();
+    rig.ClickAt(layout.patternButtons[1].getCenter());
+    rig.ClickAt(layout.okButton.getCenter());
+    const auto& scene = rig.document.sequencer.chordPresets[3];
+    EXPECT_EQ(scene.name, "Verse");
+    EXPECT_EQ(scene.patterns[5], 2);
+    EXPECT_EQ(pad->Text(), "Verse");
+    EXPECT_EQ(rig.actions.sequencer.editor.TrackPatternIndex(0), 1) << "the scene plays";
+}
+
+TEST(SequencerPanel, TheMenuChipsOpenTheirMenusAndTheChoicesShow) {
+    PanelRig rig;
+    auto& menus = rig.actions.library.menus;
+    const auto& views = rig.views();
+    rig.Click(views.directionChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::Direction);
+    menus.Choose(1);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(views.directionChip->Text(), "\u21FD");
+
+    rig.Click(views.stepLengthChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::StepLength);
+    rig.Click(views.launchQuantizeChip);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaunchQuantize);
+
+    rig.Click(views.laneSelectors[5]);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaunchQuantize) << "the first press shows the lane";
+    rig.feedback.nowMs += 1000.0;
+    rig.Click(views.laneSelectors[5]);
+    EXPECT_EQ(menus.Kind(), vst3::MenuKind::LaneTarget);
+    menus.Choose(9);
+    rig.panel.Refresh(vst3::PanelId::Sequencer);
+    EXPECT_EQ(views.laneSelectors[5]->SubText(), "PAN");
+    EXPECT_EQ(views.laneSelectors[5]->getValue(), 1.0F);
 }
 
 TEST(SequencerPanel, PicturesOfEveryLanePage) {

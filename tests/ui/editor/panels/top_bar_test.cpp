@@ -39,6 +39,43 @@ TEST(TopBar, TheSwitchedOffSequencerLeavesRoomThatTheViewsBeforeItTake) {
     }
 }
 
+TEST(TopBar, TheSequencerAndRecChipsSwitchAndShowTheirState) {
+    PanelRig rig;
+    auto& rec = rig.Find<TopBarChip>(Tag::StepRecord);
+    rig.frame.Click(PanelRig::Centre(rec));
+    EXPECT_TRUE(rig.actions.sequencer.recorder.Armed());
+    EXPECT_TRUE(rec.IsActive());
+
+    rig.frame.Click(PanelRig::Centre(rig.Find<TopBarChip>(Tag::Sequencer)));
+    EXPECT_FALSE(rig.document.useSequencer);
+    EXPECT_FALSE(rig.Find<TopBarChip>(Tag::Sequencer).IsActive());
+    EXPECT_FALSE(rec.isVisible());
+    EXPECT_EQ(rig.Find<MiniKnob>(Tag::MasterVolume).getViewSize(), (CRect{580, 17, 596, 33}));
+}
+
+TEST(TopBar, ExitMidiLearnShowsWhileLearningAndEndsIt) {
+    PanelRig rig;
+    auto& exit = rig.Find<TopBarChip>(Tag::ExitMidiLearn);
+    EXPECT_FALSE(exit.isVisible());
+    rig.actions.library.midiLearn.Toggle();
+    rig.topBar->Refresh(vst3::PanelId::MidiLearn);
+    ASSERT_TRUE(exit.isVisible());
+
+    rig.frame.Click(PanelRig::Centre(exit));
+    EXPECT_FALSE(rig.actions.library.midiLearn.Active());
+    EXPECT_FALSE(exit.isVisible());
+}
+
+TEST(TopBar, TheLogoOpensTheTopBarMenuAndThePresetNameTheBrowser) {
+    PanelRig rig;
+    rig.frame.Press({60, 25});
+    EXPECT_EQ(rig.actions.library.menus.Kind(), vst3::MenuKind::TopBar);
+    EXPECT_TRUE(rig.actions.library.menus.TakeRequest());
+
+    rig.frame.Click({300, 20});
+    EXPECT_TRUE(rig.feedback.open.contains(vst3::DialogId::PresetBrowser));
+}
+
 TEST(TopBar, TheMasterKnobKeepsAValueThatGivesTheStoredDecibels) {
     PanelRig rig;
     auto& knob = rig.Find<MiniKnob>(Tag::MasterVolume);

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "document/combined_document.h"
+#include "document/wav.h"
 #include "support/host/plugin_rig.h"
 
 namespace kuv::test {
@@ -24,6 +27,18 @@ std::string PresetNamed(const std::string& name) {
     return R"({"preset_name": ")" + name + R"(", "slots": []})";
 }
 
+/// Slot 1 holds a short sample.
+std::string PresetWithASample() {
+    constexpr int kFrames = 4800;
+    PresetDocument preset = MakeInitialPreset();
+    preset.preset_name = "With a sample";
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
+    slot.display_file_name = "Kick";
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, true);
+}
+
 bool StateNames(const host::PluginInstance& instance, const std::string& name) {
     return instance.GetState().find(R"("preset_name": ")" + name + '"') != std::string::npos;
 }
@@ -31,9 +46,11 @@ bool StateNames(const host::PluginInstance& instance, const std::string& name) {
 class EditorWindowTest : public testing::Test {
 protected:
     void SetUp() override {
+#if !defined(_WIN32)
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
+#endif
     }
 
     PluginRig rig;
@@ -77,6 +94,66 @@ TEST_F(EditorWindowTest, OpensTicksAndClosesAgainAndAgainWhileTheAudioRuns) {
         window.Run(kFewTicks);
         window.Close();
     }
+}
+
+TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
+    // At the first zoom, 1.1: the slot's "CLEAR" asks a question, its "EDIT" opens the
+    // waveform editor.
+    constexpr int kClear[] = {596, 209};
+    constexpr int kEdit[] = {719, 160};
+    constexpr int kOpenings = 20;
+    rig.instance.LoadDocument(PresetWithASample());
+    BusyHost host{rig.instance};
+    host::EditorWindow second{rig.instance.Controller()};
+    second.Open();
+    host::EditorWindow window{rig.instance.Controller()};
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        window.Open();
+        window.Run(kFewTicks);
+        const int* button = opening % 2 == 0 ? kClear : kEdit;
+        window.Click(button[0], button[1]);
+        window.Run(kFewTicks);
+        window.Close();
+        second.Run(kFewTicks);
+    }
+    second.Close();
+    EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "nothing was cleared";
+}
+
+/// Under the thread sanitizer too.
+using EditorWindowThreads = EditorWindowTest;
+
+TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlot) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the test host sends keys on Linux only";
+#endif
+    constexpr int kClear[] = {596, 209};
+    constexpr int kRounds = 4;
+    rig.instance.LoadDocument(PresetWithASample());
+    BusyHost host{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    for (int round = 0; round < kRounds; ++round) {
+        window.Run(kFewTicks);
+        window.Click(kClear[0], kClear[1]);
+        window.Run(kFewTicks);
+        window.Key("Return");
+        window.Run(kFewTicks);
+    }
+    window.Close();
+    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "the slot was cleared";
+}
+
+TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    // The first slot pad.
+    window.Click(120, 300);
+    window.Run(kFewTicks);
+    window.Close();
 }
 
 TEST_F(EditorWindowTest, ASecondEditorMayOpenBeforeTheFirstCloses) {
