@@ -19,6 +19,8 @@ constexpr std::array kFigures = {
     Figure{"no voices, six tracks running", "Sequencer/SixTracksNoVoices", "Voices/FiltersOff",
            0.1},
     Figure{"setState with six 30-second samples", "State/Set", "State/ParseText", 2.5},
+    Figure{"  and the controller's setComponentState, as a host does", "State/Restore",
+           "State/ParseText", 2.5},
     Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
     // No work that grows with the samples, within the noise of a run.

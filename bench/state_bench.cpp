@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <public.sdk/source/common/memorystream.h>
 
 #include "host/player.h"
 #include "state_document.h"
@@ -30,19 +31,30 @@ bool EverySlotSounds(host::PluginInstance& instance) {
     return true;
 }
 
-void SetHeavyState(benchmark::State& state) {
+/// The processor's `setState` alone, or a host's whole restore, which also shows the state to the
+/// controller.
+void SetHeavyState(benchmark::State& state, bool alsoController) {
     test::PluginRig rig;
     host::PluginInstance& instance = rig.instance;
     instance.LoadDocument(HeavyText());
-    const std::string chunk = instance.GetState();
+    std::string chunk = instance.GetState();
     for (auto _ : state) {
-        instance.SetState(chunk);
+        if (alsoController) {
+            instance.SetState(chunk);
+        } else {
+            Steinberg::MemoryStream stream{chunk.data(),
+                                           static_cast<Steinberg::TSize>(chunk.size())};
+            instance.Component().setState(&stream);
+        }
     }
     if (instance.GetState() != chunk || !EverySlotSounds(instance)) {
         state.SkipWithError("the state was not restored");
     }
 }
-BENCHMARK(SetHeavyState)->Name("State/Set")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetHeavyState, Processor, false)
+    ->Name("State/Set")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetHeavyState, Host, true)->Name("State/Restore")->Unit(benchmark::kMillisecond);
 
 void ParseHeavyText(benchmark::State& state) {
     std::size_t slots = 0;

@@ -16,13 +16,16 @@ constexpr std::string_view kFormatVersionKey = "format_version";
 constexpr std::string_view kSamplerKey = "kuv_sample";
 constexpr std::string_view kSequencerKey = "kuv_steps";
 constexpr std::string_view kUseSequencerKey = "use_sequencer";
+constexpr std::string_view kSampleDataKey = "sample_data";
 // A section lies one level down, and the whole document must stay within the depth of a JSON text.
 constexpr int kSectionDepth = 1;
 
 }  // namespace
 
-CombinedDocument::CombinedDocument(std::string_view text)
-    : root_{std::make_shared<const Json>(ParseJsonObject(text).value_or(nullptr))} {}
+CombinedDocument::CombinedDocument(std::string_view text, Samples samples)
+    : root_{std::make_shared<const Json>(
+          ParseJsonObject(text, samples == Samples::LeftOut ? kSampleDataKey : std::string_view{})
+              .value_or(nullptr))} {}
 
 DocumentKind CombinedDocument::DetectDocumentKind() const {
     if (FindMember(*root_, kSamplerKey) || FindMember(*root_, kSequencerKey)) {

@@ -22,8 +22,12 @@ enum class DocumentKind {
 /// takes as much memory as the text, so keep it no longer than needed.
 class CombinedDocument {
 public:
-    /// Takes any bytes, and does not refer to them afterwards.
-    explicit CombinedDocument(std::string_view text);
+    /// What a reader needs of the slots' samples.
+    enum class Samples { Read, LeftOut };
+
+    /// Takes any bytes, and does not refer to them afterwards. With the samples left out, the
+    /// slots read as having none, but every setting is there.
+    explicit CombinedDocument(std::string_view text, Samples samples = Samples::Read);
 
     [[nodiscard]] DocumentKind DetectDocumentKind() const;
 

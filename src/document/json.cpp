@@ -29,23 +29,36 @@ bool StoreIfPresent(const std::optional<Value>& value, Field& field) {
     return value.has_value();
 }
 
-}  // namespace
-
-std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
+std::optional<Json> ParseJsonLeavingOut(std::string_view text, int maxDepth,
+                                        std::string_view skippedKey) {
     // JSON has no place for a raw NUL, but the library would take one as the end of the text.
     if (text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
+    Json::parser_callback_t leaveOut = nullptr;
+    if (!skippedKey.empty()) {
+        // A false answer to a key drops the member.
+        leaveOut = [skippedKey](int, Json::parse_event_t event, Json& parsed) {
+            return event != Json::parse_event_t::key ||
+                   parsed.get_ref<const std::string&>() != skippedKey;
+        };
+    }
     // The library parses and destroys without recursion, so the depth can be judged afterwards.
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json value = Json::parse(text, leaveOut, /*allow_exceptions=*/false);
     if (value.is_discarded() || NestsDeeperThan(value, maxDepth)) {
         return std::nullopt;
     }
     return std::optional<Json>{std::in_place, std::move(value)};
 }
 
-std::optional<Json> ParseJsonObject(std::string_view text) {
-    std::optional<Json> value = ParseJson(text);
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
+    return ParseJsonLeavingOut(text, maxDepth, {});
+}
+
+std::optional<Json> ParseJsonObject(std::string_view text, std::string_view skippedKey) {
+    std::optional<Json> value = ParseJsonLeavingOut(text, kMaxJsonDepth, skippedKey);
     if (value && !value->is_object()) {
         value.reset();
     }

@@ -24,8 +24,10 @@ inline constexpr int kDocumentIndent = 4;
 /// that is to become a member of another needs room for the level around it.
 [[nodiscard]] std::optional<Json> ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
-/// As `ParseJson`, and nothing when the top-level value is not an object.
-[[nodiscard]] std::optional<Json> ParseJsonObject(std::string_view text);
+/// As `ParseJson`, and nothing when the top-level value is not an object. Members named
+/// `skippedKey`, at any depth, are left out, which is quicker than reading what they hold.
+[[nodiscard]] std::optional<Json> ParseJsonObject(std::string_view text,
+                                                  std::string_view skippedKey = {});
 
 /// The text of a `Json` or an `nlohmann::ordered_json`. UTF-8 is written unescaped, and bytes
 /// that are not valid UTF-8 become U+FFFD.

@@ -34,7 +34,8 @@ void ShowStateInParameters(EditController& controller, ByteSpan chunk) {
     if (!text) {
         return;
     }
-    const CombinedDocument document{AsText(*text)};
+    // The parameters show settings only, and reading the samples would double a restore's time.
+    const CombinedDocument document{AsText(*text), CombinedDocument::Samples::LeftOut};
     if (PresetDocument preset; document.ReadSamplerSection(preset) == ReadResult::Ok) {
         ShowSlots(controller, preset);
     }

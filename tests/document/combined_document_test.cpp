@@ -27,6 +27,21 @@ TEST(CombinedDocument, BothSectionsComeBackAndWritingThemAgainChangesNothing) {
     EXPECT_EQ(BuildDocumentJson(preset, "", nullptr, {}, true).find("theme_id"), std::string::npos);
 }
 
+TEST(CombinedDocument, LeavingTheSamplesOutKeepsEverySetting) {
+    PresetDocument preset = MakeInitialPreset();
+    preset.slots[4].sample_data = Bytes{7, 8, 9};
+    preset.slots[4].sample_length_smpl = 3;
+    preset.slots[4].coarse = -7;
+    preset.slots[4].display_file_name = "sample_data";
+    const std::string text = BuildDocumentJson(preset, "", nullptr, {}, true);
+
+    PresetDocument read;
+    ASSERT_EQ(CombinedDocument(text, CombinedDocument::Samples::LeftOut).ReadSamplerSection(read),
+              ReadResult::Ok);
+    preset.slots[4].sample_data = {};
+    EXPECT_EQ(read, preset);
+}
+
 TEST(CombinedDocument, ALocaleWithDecimalCommasChangesNeitherTheTextNorTheDocument) {
     PresetDocument preset = MakeInitialPreset();
     preset.master_output_db = -12;
