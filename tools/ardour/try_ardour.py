@@ -150,6 +150,24 @@ def editor_trial(name, first, work, environment):
     compare(first, third, "before saving and after saving with the editor open")
 
 
+def host_edit_trial(name, first, work, environment):
+    """Turns slot 1's level down with the host's own control, the editor closed, and saves."""
+    print(f"== {name}, after a host edit", flush=True)
+    folder = os.path.join(work, name)
+    level_index, quiet_level = 12, 20  # the 13th parameter is "Slot 1 LEVEL"
+    lua("set_parameter.lua", environment, folder, name, PLUGIN_NAME, level_index, quiet_level)
+    kept = session_xml.Session(os.path.join(folder, name + ".ardour")).parameter_values()
+    print(f"       the host keeps slot 1's level as {kept.get(100012)}")
+    edited = export(folder, name, os.path.join(work, name + "-edited.wav"), environment)
+    # The first beat plays slot 1 alone.
+    beat = SAMPLE_RATE // 2
+    before, after = (audio_check.rms_db(audio[1][0][:beat]) for audio in (first, edited))
+    # A known limit: the state holds the document, which a host's change does not reach while the
+    # editor is closed, and Ardour restores no parameter values of its own over a state.
+    report(after < before - 3, "a level set by the host survives saving and reloading",
+           f"slot 1 at {before:.2f} dB before, {after:.2f} dB after")
+
+
 def main(bundle, work, kuv_host=None):
     work = os.path.abspath(work)
     shutil.rmtree(work, ignore_errors=True)
@@ -174,7 +192,8 @@ def main(bundle, work, kuv_host=None):
     notes_only = dict(json.loads(preset), use_sequencer=False)
     beat = session_xml.TICKS_PER_BEAT
     drums = [(b * beat, beat // 2, b % 2, 60 + b % 2, 100) for b in range(BEATS)]
-    trial("notes", json.dumps(notes_only, indent=4).encode(), drums, work, environment)
+    first = trial("notes", json.dumps(notes_only, indent=4).encode(), drums, work, environment)
+    host_edit_trial("notes", first, work, environment)
 
     print("== " + ("all checks passed" if not failures else f"{len(failures)} checks failed"))
     return 1 if failures else 0
