@@ -99,11 +99,6 @@ std::optional<std::int32_t> FindInt(const Json& object, std::string_view key) {
     return member ? AsInt(*member) : std::nullopt;
 }
 
-std::optional<double> FindNumber(const Json& object, std::string_view key) {
-    const Json* member = FindTyped(object, key, &Json::is_number);
-    return member ? std::optional{member->get<double>()} : std::nullopt;
-}
-
 std::optional<bool> FindBool(const Json& object, std::string_view key) {
     const Json* member = FindTyped(object, key, &Json::is_boolean);
     return member ? std::optional{member->get<bool>()} : std::nullopt;

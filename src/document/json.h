@@ -60,7 +60,6 @@ template <typename Elements, typename ToJson>
 [[nodiscard]] const Json* FindObject(const Json& object, std::string_view key);
 [[nodiscard]] const Json* FindArray(const Json& object, std::string_view key);
 [[nodiscard]] std::optional<std::int32_t> FindInt(const Json& object, std::string_view key);
-[[nodiscard]] std::optional<double> FindNumber(const Json& object, std::string_view key);
 [[nodiscard]] std::optional<bool> FindBool(const Json& object, std::string_view key);
 [[nodiscard]] std::optional<std::string_view> FindString(const Json& object, std::string_view key);
 

@@ -66,7 +66,7 @@ std::string PresetFileName(std::string_view name) {
 }
 
 std::string PresetFolderName(std::string_view name) {
-    const std::string folderName = PresetNameToFileName(name);
+    std::string folderName = PresetNameToFileName(name);
     if (folderName.empty() || !IsOneOf(folderName.back(), kDroppedAtTheEndByWindows)) {
         return folderName;
     }

@@ -63,6 +63,33 @@ void ApplySlotRecipe(const SlotRecipe& recipe, SlotPreset& slot) {
     slot.loop_mode = recipe.loop ? LoopMode::Forward : LoopMode::Off;
 }
 
+/// The recipe's mark for this step; a text shorter than the pattern is "." beyond its end.
+char MarkAt(std::string_view text, int step) {
+    return step < static_cast<int>(text.size()) ? text[step] : '.';
+}
+
+int OctaveOf(char mark) {
+    return mark == '+' ? 1 : mark == '-' ? -1 : 0;
+}
+
+TieMode TieOf(char mark) {
+    return mark == '~' ? TieMode::Hold : mark == '/' ? TieMode::Glide : TieMode::Off;
+}
+
+/// A voicing plays the same chord on every step; otherwise each step has one digit or none.
+std::vector<int> StepNotes(const PatternRecipe& recipe, int step) {
+    std::vector<int> notes;
+    if (!recipe.voicing.empty()) {
+        for (const char index : recipe.voicing) {
+            notes.push_back(index - '0');
+        }
+    } else {
+        const char index = MarkAt(recipe.notes, step);
+        notes.push_back(index >= '0' && index <= '9' ? index - '0' : 0);
+    }
+    return notes;
+}
+
 void FillPattern(const PatternRecipe& recipe, PatternDoc& pattern) {
     pattern.resolution = recipe.resolution;
     pattern.direction = recipe.direction;
@@ -70,32 +97,16 @@ void FillPattern(const PatternRecipe& recipe, PatternDoc& pattern) {
     for (LaneDoc& lane : pattern.lanes) {
         lane.lastStep = steps;
     }
-    const auto at = [](std::string_view text, int step) {
-        return step < static_cast<int>(text.size()) ? text[step] : '.';
-    };
     for (int step = 0; step < steps; ++step) {
         const int velocity = HitVelocity(recipe.hits[step]);
         pattern[Lane::Gate].stepValues[step] = velocity > 0 ? 1 : 0;
         pattern[Lane::Velocity].stepValues[step] = velocity > 0 ? velocity : 100;
         pattern[Lane::Length].stepValues[step] = recipe.lengthPercent;
-        const char octave = at(recipe.octaves, step);
-        pattern[Lane::Octave].stepValues[step] = octave == '+' ? 1 : octave == '-' ? -1 : 0;
-        const char tie = at(recipe.ties, step);
-        pattern[Lane::Tie].stepValues[step] = static_cast<int>(tie == '~'   ? TieMode::Hold
-                                                               : tie == '/' ? TieMode::Glide
-                                                                            : TieMode::Off);
-        std::vector<int> notes;
-        if (!recipe.voicing.empty()) {
-            for (const char index : recipe.voicing) {
-                notes.push_back(index - '0');
-            }
-        } else {
-            const char index = at(recipe.notes, step);
-            notes.push_back(index >= '0' && index <= '9' ? index - '0' : 0);
-        }
+        pattern[Lane::Octave].stepValues[step] = OctaveOf(MarkAt(recipe.octaves, step));
+        pattern[Lane::Tie].stepValues[step] = static_cast<int>(TieOf(MarkAt(recipe.ties, step)));
         LaneDoc& noteLane = pattern[Lane::Notes];
-        noteLane.stepValues[step] = notes.front();
-        noteLane.stepLists[step] = notes;
+        noteLane.stepLists[step] = StepNotes(recipe, step);
+        noteLane.stepValues[step] = noteLane.stepLists[step].front();
     }
 }
 

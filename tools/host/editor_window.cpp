@@ -182,8 +182,9 @@ public:
     IPlugView& View() { return *view_; }
 
     void Open() {
-        if (view_->attached(reinterpret_cast<void*>(window_), kPlatformTypeX11EmbedWindowID) !=
-            kResultOk) {
+        // The embedding interface takes the X11 window id in the place of a parent pointer.
+        void* const parent = reinterpret_cast<void*>(window_);  // NOLINT(performance-no-int-to-ptr)
+        if (view_->attached(parent, kPlatformTypeX11EmbedWindowID) != kResultOk) {
             throw std::runtime_error("the editor did not open");
         }
         // An embedded window waits for its host to show it, as an embedding host does.

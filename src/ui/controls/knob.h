@@ -18,8 +18,6 @@ public:
     void SetModulation(int offset);
     [[nodiscard]] int Modulation() const { return modulation_; }
 
-    [[nodiscard]] const std::string& Label() const { return label_; }
-
     void draw(CDrawContext* context) override;
     CLASS_METHODS(Knob, DragControl)
 

@@ -34,7 +34,7 @@ CRect FilledPart(const CRect& bar, int semitones) {
 ChordMemoryPanel::ChordMemoryPanel(const CRect& size, double scale)
     : PanelDialog(size), scale_(PositiveScale(scale)), accentColour_(DialogColors::accent) {}
 
-void ChordMemoryPanel::Open(const CRect& anchor, const ChordCells& cells, CColor color) {
+void ChordMemoryPanel::Open(const CRect& anchor, const ChordCells& cells, const CColor& color) {
     cells_ = cells;
     accentColour_ = color;
     const CRect room = InsetRect(getViewSize(), kViewMargin * scale_);

@@ -37,7 +37,7 @@ public:
 
     /// Opens just above `anchor`, kept inside the view. A cell beyond the range of its bar keeps
     /// its value until it is dragged.
-    void Open(const CRect& anchor, const ChordCells& cells, CColor color);
+    void Open(const CRect& anchor, const ChordCells& cells, const CColor& color);
 
     [[nodiscard]] ChordMemoryLayout Layout() const;
     [[nodiscard]] Hit HitTest(const CPoint& where) const override;

@@ -43,7 +43,7 @@ public:
     /// The pattern shown as chosen, 1 to 8, or 0 for none.
     void SetPickedPattern(int pattern) { SetAndRedraw(*this, pickedPattern_, pattern); }
     /// The fill of the chosen pattern's button.
-    void SetAccentColour(CColor color) { SetAndRedraw(*this, accentColour_, color); }
+    void SetAccentColour(const CColor& color) { SetAndRedraw(*this, accentColour_, color); }
 
     [[nodiscard]] SceneEditorLayout Layout() const;
     [[nodiscard]] SceneEditorHit HitTest(const CPoint& where) const override;
