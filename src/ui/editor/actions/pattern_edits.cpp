@@ -114,8 +114,8 @@ void RotatePattern(PatternDoc& pattern, bool left) {
             for (std::size_t step = 0; step < count; ++step) {
                 chords.push_back(LaneStepValues(lane, step));
             }
-            left ? std::ranges::rotate(chords, chords.begin() + 1)
-                 : std::ranges::rotate(chords, chords.end() - 1);
+            left ? std::rotate(chords.begin(), chords.begin() + 1, chords.end())
+                 : std::rotate(chords.begin(), chords.end() - 1, chords.end());
             GrowStepLists(lane, lane.stepValues.size());
             std::ranges::move(chords, lane.stepLists.begin());
         }
