@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/file_texts.h"
 #include "document/text.h"
 
 namespace kuv::vst3 {
@@ -53,6 +54,10 @@ void FormatParamValue(EditorFeedback& feedback, Tag tag, int value) {
     if (text != kValueTexts.end()) {
         feedback.ShowLastChanged(text->title, text->format(value));
     }
+}
+
+std::string UndoMemoryText(std::uint64_t bytes) {
+    return "undo/redo " + FormatDecimalByteSize(bytes);
 }
 
 }  // namespace kuv::vst3

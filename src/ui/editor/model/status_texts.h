@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/editor/model/control_tag.h"
@@ -14,5 +15,9 @@ namespace kuv::vst3 {
 /// knob in the status line, and those of the master knob for a value in decibels. Any other tag
 /// shows nothing.
 void FormatParamValue(EditorFeedback& feedback, Tag tag, int value);
+
+/// What the undo history holds, for the waveform editor: "undo/redo 12 KB", "undo/redo 1.5 MB".
+/// The same under every locale.
+[[nodiscard]] std::string UndoMemoryText(std::uint64_t bytes);
 
 }  // namespace kuv::vst3

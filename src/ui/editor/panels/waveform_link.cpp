@@ -1,6 +1,5 @@
 #include "ui/editor/panels/waveform_link.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -8,23 +7,13 @@
 
 #include "document/wav.h"
 #include "ui/editor/model/slot_samples.h"
+#include "ui/editor/model/status_texts.h"
 
 namespace kuv::vst3 {
 namespace {
 
-constexpr std::uint64_t kMegabyte = 1'000'000;
 constexpr std::uint64_t kHighMemoryBytes = 28'800'000;
 constexpr std::uint64_t kRaisedMemoryBytes = 16'000'000;
-
-std::string MemoryText(std::uint64_t bytes) {
-    char text[48];
-    if (bytes >= kMegabyte) {
-        std::snprintf(text, sizeof text, "undo/redo %.1f MB", static_cast<double>(bytes) * 1e-6);
-    } else {
-        std::snprintf(text, sizeof text, "undo/redo %.0f KB", static_cast<double>(bytes) * 1e-3);
-    }
-    return text;
-}
 
 winui::UndoMemoryLevel MemoryLevel(std::uint64_t bytes) {
     if (bytes >= kHighMemoryBytes) {
@@ -122,7 +111,7 @@ void WaveformLink::Refresh() {
         dialog_->SetSampleBytes(slot.sample_data.size());
         const auto bytes = context_.document.UndoHistoryBytes();
         const auto& undo = context_.document.undo;
-        dialog_->SetInfo(undo.CanUndo(), undo.CanRedo(), MemoryText(bytes), MemoryLevel(bytes));
+        dialog_->SetInfo(undo.CanUndo(), undo.CanRedo(), UndoMemoryText(bytes), MemoryLevel(bytes));
         ShowPlayback();
     }
     SyncNameField();

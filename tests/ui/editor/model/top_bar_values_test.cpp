@@ -1,7 +1,10 @@
+#include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "support/decimal_comma_locale.h"
 #include "support/editor/fake_feedback.h"
 #include "ui/editor/model/master_knob.h"
 #include "ui/editor/model/status_line.h"
@@ -35,6 +38,16 @@ TEST(StatusTexts, NameTheControlAndFormatItsValue) {
         FakeFeedback feedback;
         FormatParamValue(feedback, tag, value);
         EXPECT_EQ(feedback.status, FakeFeedback::Texts(title, text));
+    }
+}
+
+TEST(StatusTexts, UndoMemoryTurnsToMegabytesAtAMillionBytesUnderAnyLocale) {
+    const test::DecimalCommaLocale locale;
+    for (const auto& [bytes, text] : {std::pair{std::uint64_t{0}, "undo/redo 0 KB"},
+                                      {999'999, "undo/redo 1000 KB"},
+                                      {1'000'000, "undo/redo 1.0 MB"},
+                                      {28'800'000, "undo/redo 28.8 MB"}}) {
+        EXPECT_EQ(UndoMemoryText(bytes), text) << bytes << " bytes";
     }
 }
 
