@@ -1,6 +1,7 @@
 #include "ui/editor/actions/sample_editor.h"
 
 #include "document/utf8.h"
+#include "document/wav.h"
 #include "ui/editor/model/sample_files.h"
 #include "ui/editor/model/slot_samples.h"
 
@@ -92,7 +93,9 @@ void SampleEditor::ConfirmDeleteUndoHistory() {
 
 void SampleEditor::SaveSelectionAsWav() {
     audition_.Stop();
-    if (SlotSampleRange(context_.document.CurrentSlotRecord()).count > 0) {
+    // Only audio that decodes has a selection to cut, so no file is asked for otherwise.
+    const SlotPreset& slot = context_.document.CurrentSlotRecord();
+    if (SlotSampleRange(slot).count > 0 && DecodeEmbeddedWav(slot.sample_data)) {
         AskForWavFile("Save selection as WAV", true);
     }
 }

@@ -93,6 +93,21 @@ TEST(SampleEditor, SavesAskForAFileAndReportAFailedWrite) {
     rig.feedback.choose(rig.folder.Path());  // A folder, where no file can be written.
     EXPECT_EQ(rig.feedback.question,
               (FakeFeedback::Texts{"Save selection as WAV", "Could not save the file."}));
+
+    // Bytes that do not decode have no selection to save, but are saved whole as they are.
+    rig.feedback.choose = nullptr;
+    rig.feedback.question = {};
+    auto& slot = rig.document.preset.slots[0];
+    const std::string notAudio = "not audio";
+    slot.sample_data = Bytes(notAudio.begin(), notAudio.end());
+    rig.actions.samples.SaveSelectionAsWav();
+    EXPECT_FALSE(rig.feedback.choose);
+    rig.actions.samples.SaveSlotSampleAsWav();
+    ASSERT_TRUE(rig.feedback.choose);
+    rig.feedback.choose(saved);
+    ASSERT_TRUE(ReadFileBytes(saved, file));
+    EXPECT_EQ(file, notAudio);
+    EXPECT_EQ(rig.feedback.question, FakeFeedback::Texts{});
 }
 
 TEST(SampleEditor, UndoTellsSamplesApartByTheirAudioWhenFilesGaveThemNoIds) {
