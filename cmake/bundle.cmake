@@ -15,13 +15,15 @@ function(kuv_place_in_bundle target)
         set(suffix .vst3)
     else()
         set(suffix .so)
+        # The module stays mapped once loaded, and with it the drawing libraries that it brings
+        # in. These register their object types for the life of the process and cannot be
+        # unloaded safely: a host that unloads and loads the module again would crash in the
+        # font map. It also lets the sanitizers name the module's functions, and keeps what those
+        # libraries allocate when they load from counting as leaked.
         target_link_options(${target} PRIVATE
-            "LINKER:--version-script=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map")
-        if(KUV_SANITIZERS)
-            # Stays mapped, so that reports name its functions and what the drawing libraries
-            # allocate when they load does not count as leaked.
-            target_link_options(${target} PRIVATE LINKER:-z,nodelete)
-        else()
+            "LINKER:--version-script=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/exports.map"
+            LINKER:-z,nodelete)
+        if(NOT KUV_SANITIZERS)
             target_link_options(${target} PRIVATE LINKER:--no-undefined)
         endif()
     endif()
