@@ -100,6 +100,16 @@ TEST(Sampler, NotesFindTheirSlotsByChannelOrKeyUnderMuteAndSolo) {
     EXPECT_EQ(rig.Voices(), 1);
 }
 
+TEST(Sampler, AClearedSlotIsSilentToNotesAndPadsThoughItsLastSampleIsStillThere) {
+    CountingRig rig;
+    rig.Edit([](Slot& s) { s = Slot{}; });  // What the editor sends for an empty slot.
+    rig.NoteOn(60, 0, 0);
+    rig.sampler.PadNoteOn(0, 60);
+    EXPECT_EQ(rig.Voices(), 0);
+    rig.sampler.PadNoteOn(1, 60);
+    EXPECT_EQ(rig.Voices(), 1);
+}
+
 TEST(Sampler, ThePedalSustainsUntilItLiftsOrTheChannelOverrideChanges) {
     CountingRig rig;
     for (const bool overridden : {false, true}) {

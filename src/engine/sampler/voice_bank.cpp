@@ -103,7 +103,8 @@ void VoiceBank::ResetPitchBends() noexcept {
 }
 
 void VoiceBank::PlayPadNote(int slot, int note) noexcept {
-    if (SlotAnswersPad(slot)) {
+    // A slot that the editor has cleared keeps its last sample here, but no range to play.
+    if (SlotAnswersPad(slot) && HasPlayableRange(slot)) {
         padHeldNotes_[slot][note] = true;
         TriggerSlotNote(slot, note, kPadVelocity, kPadChannel);
     }
@@ -156,7 +157,12 @@ bool VoiceBank::SlotAnswersPad(int slot) const noexcept {
 bool VoiceBank::SlotAnswersNote(int slot, int channel, int note) const noexcept {
     const SlotParamRecord& record = table_.slots[slot];
     const bool addressed = InKeyMode() ? record.key == note : ChannelOf(slot) == channel;
-    return addressed && record.sample_end_smpl > record.sample_start_smpl && SlotAnswersPad(slot);
+    return addressed && HasPlayableRange(slot) && SlotAnswersPad(slot);
+}
+
+bool VoiceBank::HasPlayableRange(int slot) const noexcept {
+    const SlotParamRecord& record = table_.slots[slot];
+    return record.sample_end_smpl > record.sample_start_smpl;
 }
 
 bool VoiceBank::IsHeld(int slot) const noexcept {

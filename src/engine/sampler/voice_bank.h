@@ -73,6 +73,8 @@ private:
     [[nodiscard]] bool InKeyMode() const noexcept { return table_.mode == MappingMode::Key; }
     [[nodiscard]] bool SlotAnswersPad(int slot) const noexcept;
     [[nodiscard]] bool SlotAnswersNote(int slot, int channel, int note) const noexcept;
+    /// The slot's end lies after its start.
+    [[nodiscard]] bool HasPlayableRange(int slot) const noexcept;
     [[nodiscard]] bool IsHeld(int slot) const noexcept;
     [[nodiscard]] SlotParamRecord EffectiveSlotParams(int slot) const noexcept {
         return modulation_[slot].AppliedTo(table_.slots[slot]);

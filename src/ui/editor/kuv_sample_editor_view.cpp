@@ -283,6 +283,13 @@ void KuvSampleEditorViewWin::ResizeToZoom(double designWidth, double designHeigh
 }
 
 void KuvSampleEditorViewWin::FitWindow() {
+    // A scale picked in the top bar's menu, within what the width limit allows.
+    if (const auto zoom = actions_.library.menus.TakeZoomRequest()) {
+        scale_ = scale_.WithZoom(*zoom, document_.useSequencer);
+        if (frame) {
+            frame->setZoom(scale_.Factor());
+        }
+    }
     ResizeToZoom(kDesignWidth, DesignHeightNow());
 }
 

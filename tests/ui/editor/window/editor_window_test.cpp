@@ -218,6 +218,20 @@ TEST_F(EditorWindowTest, ARestoredStateIsNotOverwrittenBeforeTheEditorHasReadIt)
     EXPECT_TRUE(StateNames(rig.instance, "Restored"));
 }
 
+TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    // At zoom 1.1: the logo, then the row "150%" of the menu that opens below it.
+    window.Click(60, 28);
+    window.Run(kFewTicks);
+    window.Click(47, 122);
+    window.Run(kFewTicks);
+    EXPECT_EQ(window.Size().getWidth(), 1536);  // 1024 x 1.5
+    EXPECT_EQ(window.Size().getHeight(), 503);  // 335 x 1.5, rounded
+    window.Close();
+}
+
 TEST_F(EditorWindowTest, FollowsTheZoomAndTheContentScaleAndKeepsThemWhenReopened) {
     // The design is 1024 x 335 without the sequencer; the window is that times zoom and scale.
     struct Case {
