@@ -86,6 +86,7 @@ private:
     void Close(DialogId dialog) override;
     void ApplySequencerVisibility() override;
     void FitWindow() override;
+    double Zoom() const override { return scale_.zoom; }
     void RequestRebuild() override { rebuildRequested_ = true; }
 
     /// The engine's resize callback; it tells which editor set it.

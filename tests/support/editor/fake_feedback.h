@@ -14,6 +14,7 @@ public:
     using Texts = std::pair<std::string, std::string>;
 
     double nowMs = 1000.0;
+    double zoom = 1.1;
     Texts status;    ///< Title and value.
     Texts question;  ///< Title and message of an alert, a confirmation or a prompt.
     std::function<void()> confirm;
@@ -61,6 +62,7 @@ public:
 
     void ApplySequencerVisibility() override {}
     void FitWindow() override {}
+    double Zoom() const override { return zoom; }
     void RequestRebuild() override {}
 };
 

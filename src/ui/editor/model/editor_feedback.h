@@ -77,6 +77,8 @@ public:
     virtual void ApplySequencerVisibility() = 0;
     /// Asks the host for the window that the zoom and the sequencer switch call for.
     virtual void FitWindow() = 0;
+    /// The scale that the user chose, 1.0 for the design size, without the host's content scale.
+    [[nodiscard]] virtual double Zoom() const = 0;
     /// Has the next tick build every view anew, as a change of colours needs.
     virtual void RequestRebuild() = 0;
 };

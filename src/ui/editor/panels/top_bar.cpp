@@ -66,11 +66,8 @@ void TopBar::Build(BuildTarget& target) {
     AddView<winui::LogoMark>(frame, CRect{17, 16, 86.8625792, 34},
                              PaletteColor(ThemeColor::TopbarLogo));
     auto* logo = AddView<winui::ClickHotspot>(frame, CRect{17, 5, 112, 45});
-    logo->onClick = [this, logo] {
-        // The frame zooms by the scale times the content scale, which is 1 on most screens.
-        const auto* owner = logo->getFrame();
-        actions_.library.menus.OpenTopBar(owner != nullptr ? owner->getZoom() : 1.0);
-    };
+    // The menu marks the chosen scale: the frame's own zoom also holds the host's content scale.
+    logo->onClick = [this] { actions_.library.menus.OpenTopBar(context_.feedback.Zoom()); };
     lastChangedLabel_ = AddView<winui::LastChangedLabel>(frame, CRect{20, 35, 230, 49});
     midiFollowChip_ =
         AddChip(target, {128, 11, 164, 39}, Tag::MidiFollow, "", TopBarIcon::Keyboard);

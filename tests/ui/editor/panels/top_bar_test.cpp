@@ -68,9 +68,13 @@ TEST(TopBar, ExitMidiLearnShowsWhileLearningAndEndsIt) {
 
 TEST(TopBar, TheLogoOpensTheTopBarMenuAndThePresetNameTheBrowser) {
     PanelRig rig;
+    rig.feedback.zoom = 1.25;  // Whatever the frame's zoom, which holds the content scale too.
     rig.frame.Press({60, 25});
     EXPECT_EQ(rig.actions.library.menus.Kind(), vst3::MenuKind::TopBar);
-    EXPECT_TRUE(rig.actions.library.menus.TakeRequest());
+    const auto request = rig.actions.library.menus.TakeRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->rows[1].text, "125%");
+    EXPECT_TRUE(request->rows[1].selected);
 
     rig.frame.Click({300, 20});
     EXPECT_TRUE(rig.feedback.open.contains(vst3::DialogId::PresetBrowser));

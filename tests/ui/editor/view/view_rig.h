@@ -37,6 +37,7 @@ public:
     void RefreshAll() override {}
     void ApplySequencerVisibility() override {}
     void FitWindow() override {}
+    double Zoom() const override { return 1.0; }
     void RequestRebuild() override {}
 
 private:
