@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -101,12 +102,37 @@ struct WindowRig : VSTGUI::IControlListener {
 TEST(IdleTick, RedrawsNothingWhileNothingChanges) {
     WindowRig rig;
     ASSERT_TRUE(rig.document.sequencerReady);
-    rig.Tick();  // The first tick may still bring views in line.
+    rig.Tick();
     (void)rig.frame.TakeRedraws();
     for (int tick = 0; tick < 100; ++tick) {
+        (void)rig.rig.Render(1600);  // One tick's worth of audio at 48 kHz.
         rig.Tick();
     }
     EXPECT_EQ(rig.frame.TakeRedraws(), 0);
+}
+
+TEST(IdleTick, AnArmedModeRedrawsOnlyWhenItsBlinkTurns) {
+    const std::pair<const char*, std::function<void(vst3::OneShotModes&)>> arms[] = {
+        {"pattern copy", [](auto& modes) { modes.SetPatternMode(vst3::PadMode::Copy); }},
+        {"scene swap", [](auto& modes) { modes.SetSceneMode(vst3::PadMode::Swap); }},
+        {"slot copy", [](auto& modes) { modes.ArmCopySlotMode(0); }},
+    };
+    for (const auto& [name, arm] : arms) {
+        WindowRig rig;
+        arm(rig.modes);
+        rig.Tick();
+        (void)rig.frame.TakeRedraws();
+        int turns = 0;
+        int redrawingTicks = 0;
+        for (int tick = 0; tick < 100; ++tick) {
+            const bool dimmed = rig.modes.BlinkDimmed();
+            rig.Tick();
+            turns += rig.modes.BlinkDimmed() != dimmed ? 1 : 0;
+            redrawingTicks += rig.frame.TakeRedraws() > 0 ? 1 : 0;
+        }
+        EXPECT_GT(turns, 0) << name;
+        EXPECT_EQ(redrawingTicks, turns) << name;
+    }
 }
 
 }  // namespace
