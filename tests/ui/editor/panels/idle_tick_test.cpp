@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "document/wav.h"
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
+#include "ui/editor/dialog_states.h"
 #include "ui/editor/editor_ui.h"
 
 namespace kuv::test {
@@ -19,7 +21,8 @@ class ForwardingFeedback final : public vst3::EditorFeedback {
 public:
     std::function<vst3::EditorUi*()> ui;
 
-    double NowMs() const override { return 1000.0; }
+    double now = 1000.0;
+    double NowMs() const override { return now; }
     void ShowLastChanged(const std::string&, const std::string&) override {}
     void ShowAlert(const std::string&, const std::string&) override {}
     void AskConfirm(const std::string&, const std::string&, const std::string&,
@@ -44,7 +47,9 @@ public:
             Refresh(panel);
         }
     }
-    bool IsOpen(vst3::DialogId) const override { return false; }
+    bool IsOpen(vst3::DialogId dialog) const override {
+        return ui() != nullptr && vst3::IsDialogOpen(ui()->Dialogs(), dialog);
+    }
     void Open(vst3::DialogId) override {}
     void Close(vst3::DialogId) override {}
     void ApplySequencerVisibility() override {}
@@ -100,15 +105,24 @@ struct WindowRig : VSTGUI::IControlListener {
 };
 
 TEST(IdleTick, RedrawsNothingWhileNothingChanges) {
-    WindowRig rig;
-    ASSERT_TRUE(rig.document.sequencerReady);
-    rig.Tick();
-    (void)rig.frame.TakeRedraws();
-    for (int tick = 0; tick < 100; ++tick) {
-        (void)rig.rig.Render(1600);  // One tick's worth of audio at 48 kHz.
+    using enum vst3::DialogId;
+    for (const auto open :
+         {std::optional<vst3::DialogId>{}, {Settings}, {Waveform}, {LoadSample}, {About}}) {
+        WindowRig rig;
+        ASSERT_TRUE(rig.document.sequencerReady);
+        if (open) {
+            ASSERT_TRUE(vst3::OpenDialogView(rig.ui->Dialogs(), *open, 0));
+            rig.ui->Refresh(*open);
+        }
         rig.Tick();
+        (void)rig.frame.TakeRedraws();
+        for (int tick = 0; tick < 100; ++tick) {
+            (void)rig.rig.Render(1600);  // One tick's worth of audio at 48 kHz.
+            rig.feedback.now += 33;
+            rig.Tick();
+        }
+        EXPECT_EQ(rig.frame.TakeRedraws(), 0) << "dialog " << (open ? static_cast<int>(*open) : -1);
     }
-    EXPECT_EQ(rig.frame.TakeRedraws(), 0);
 }
 
 TEST(IdleTick, AnArmedModeRedrawsOnlyWhenItsBlinkTurns) {
