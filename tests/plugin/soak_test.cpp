@@ -1,6 +1,7 @@
 // A seeded soak through the built bundle: audio runs on a thread of its own while this one plays
 // random notes, automation, controllers and transport jumps, saves and restores the state, and
-// opens the editor for a moment where it can. Each phase has another sample rate and block size.
+// where it can opens the editor and clicks, drags, turns the wheel and types in it. Each phase has
+// another sample rate and block size.
 // KUV_SOAK_PHASES and KUV_SOAK_SEED in the environment lengthen the run or change it.
 
 #include <atomic>
@@ -173,7 +174,7 @@ void ExpectSilenceAfterAStop(host::Player& player, int phase) {
     EXPECT_TRUE(Silent(player.Render(4096))) << "phase " << phase;
 }
 
-/// Opens the editor for a while, as a user might, where there is a window for it.
+/// Opens the editor and plays with it, as a user might, where there is a window for it.
 void OfferEditor(host::PluginInstance& instance, std::mt19937& random) {
     std::optional<host::EditorWindow> window;
     try {
@@ -192,6 +193,7 @@ TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
     std::cout << "soak: " << phases << " phases from seed " << seed << '\n';
 
     PluginRig rig;
+    const UnattendedEditor unattended;
     rig.instance.LoadDocument(Song());
     RandomHost randomHost{rig.instance, seed};
     bool heardAnything = false;

@@ -2,7 +2,8 @@
 
 Ardour is driven with xdotool: its mixer window is laid out from the session's window state, so
 the instrument's slot in the track's strip has a known place. The editor is closed and opened
-again a few times, the session is saved while it is open, and Ardour quits.
+again a few times, loads the first factory preset from its browser, the session is saved while it
+is open, and Ardour quits.
 """
 import os
 import subprocess
@@ -13,6 +14,9 @@ MAIN_WINDOW = (1348, 713)
 INSTRUMENT_SLOT = (331, 195)     # in the first strip of the mixer, at that window size
 PARKED_EDITOR = (700, 200)       # where the editor goes, so that the slot can be clicked again
 REOPENINGS = 5
+# In the editor, from its window's corner: the preset browser's button, the factory folder, the
+# folder's first preset, and the browser's close button.
+PRESET_CLICKS = [(925, 61), (161, 297), (558, 297), (948, 165)]
 ENGINE_STATE = """
   <Extra>
     <AudioMIDISetup>
@@ -72,6 +76,9 @@ class Display:
             time.sleep(0.5)
         return None
 
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", 1)
+
     def double_click(self, x, y):
         self.xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
 
@@ -105,8 +112,12 @@ def run(folder, name, environment, screenshot, report):
         if not report(main is not None, "Ardour shows the session"):
             return
         time.sleep(3)
-        display.double_click(*INSTRUMENT_SLOT)
-        editor = display.visible_window("Kuv Sample: Kuv Sample")
+        editor = None
+        for _ in range(3):  # a click while the session still settles may go unheard
+            display.double_click(*INSTRUMENT_SLOT)
+            editor = display.visible_window("Kuv Sample: Kuv Sample", 10)
+            if editor:
+                break
         if not report(editor is not None, "Ardour opens the plug-in's editor"):
             return
         time.sleep(2)
@@ -132,6 +143,13 @@ def run(folder, name, environment, screenshot, report):
             display.screenshot(editor, again)
         report(reopened == REOPENINGS and colours_in(again) > 100, "the editor closes and opens again",
                f"{reopened} of {REOPENINGS} times, then drawn in {again}")
+
+        if editor:
+            display.xdotool("windowmove", editor, *PARKED_EDITOR)
+            for x, y in PRESET_CLICKS:
+                time.sleep(2)
+                display.click(PARKED_EDITOR[0] + x, PARKED_EDITOR[1] + y)
+            time.sleep(2)
 
         session_file = os.path.join(folder, name + ".ardour")
         saved_before = os.path.getmtime(session_file)

@@ -137,8 +137,9 @@ def trial(name, document, notes, work, environment, reference=None):
     return first
 
 
-def editor_trial(name, first, work, environment):
-    """Opens the editor of the session `trial` made, saves with it open, and plays it again."""
+def editor_trial(name, bundle, preset_path, work, environment, kuv_host):
+    """Opens the editor of the session `trial` made, loads `preset_path` in its browser, saves with
+    it open, and plays the session again: it must sound as the test host plays that preset."""
     print(f"== {name}, in Ardour's window", flush=True)
     missing = [tool for tool in ("ardour", "Xvfb", "xdotool", "import") if not shutil.which(tool)]
     if missing:
@@ -146,8 +147,17 @@ def editor_trial(name, first, work, environment):
         return
     folder = os.path.join(work, name)
     gui_trial.run(folder, name, environment, os.path.join(work, "editor.png"), report)
+    saved = session_xml.Session(os.path.join(folder, name + ".ardour"))
+    document = session_xml.document_of_chunk(saved.processor_chunk())
+    preset_name = json.loads(document)["kuv_sample"]["preset_name"]
+    report(preset_name == os.path.splitext(os.path.basename(preset_path))[0],
+           "the saved state holds the preset loaded in the editor", preset_name)
     third = export(folder, name, os.path.join(work, name + "-third.wav"), environment)
-    compare(first, third, "before saving and after saving with the editor open")
+    if kuv_host:
+        path = os.path.join(work, "test-host-editor-preset.wav")
+        run([kuv_host, "render", bundle, preset_path, path, str(BEATS // 4), "120"], environment)
+        compare(audio_check.read_wav(path), third, "the test host and Ardour after the editor's preset",
+                onsets_must_match=False)
 
 
 def host_edit_trial(name, first, work, environment):
@@ -184,8 +194,11 @@ def main(bundle, work, kuv_host=None):
         bars = BEATS // 4
         run([kuv_host, "render", bundle, preset_path, path, str(bars), "120"], environment)
         reference = audio_check.read_wav(path)
-    first = trial("sequencer", preset, [], work, environment, reference)
-    editor_trial("sequencer", first, work, environment)
+    trial("sequencer", preset, [], work, environment, reference)
+    # The browser's factory folder lists its presets by name.
+    factory = os.path.dirname(preset_path)
+    first_preset = os.path.join(factory, sorted(n for n in os.listdir(factory) if n.endswith(".json"))[0])
+    editor_trial("sequencer", bundle, first_preset, work, environment, kuv_host)
 
     # The sequencer stays off, and each slot answers its own MIDI channel: the kick the first, the
     # snare the second. Each sound ends before the next begins, so that every note is an onset.

@@ -1,6 +1,9 @@
 #include "host/editor_window.h"
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/platform.h"
 
 #if defined(__linux__)
 #include <algorithm>
@@ -225,27 +228,25 @@ public:
     }
 
     void Click(int x, int y) {
-        int originX = 0;
-        int originY = 0;
-        ::Window child = 0;
-        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &originX,
-                              &originY, &child);
-        XTestFakeMotionEvent(display_, -1, originX + x, originY + y, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        Press(x, y);
+        Release(x, y);
+    }
+    void Press(int x, int y) { Button(kLeftButton, x, y, True); }
+    void Move(int x, int y) {
+        MovePointer(x, y);
         XSync(display_, False);
+    }
+    void Release(int x, int y) { Button(kLeftButton, x, y, False); }
+    void Wheel(int x, int y, int notches) {
+        const unsigned button = notches > 0 ? kWheelUpButton : kWheelDownButton;
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            Button(button, x, y, True);
+            Button(button, x, y, False);
+        }
     }
 
-    void Key(const std::string& name) {
-        const KeySym symbol = XStringToKeysym(name.c_str());
-        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
-        if (code == 0) {
-            throw std::runtime_error("no key " + name);
-        }
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        XSync(display_, False);
-    }
+    void Key(const std::string& name) { KeyWith(name, {}); }
+    void ControlKey(const std::string& name) { KeyWith(name, "Control_L"); }
 
     void SaveScreenshot(const std::filesystem::path& file) {
         const ViewRect size = Size();
@@ -266,6 +267,47 @@ public:
     }
 
 private:
+    // X's numbers for the left button and the wheel's two directions.
+    static constexpr unsigned kLeftButton = 1;
+    static constexpr unsigned kWheelUpButton = 4;
+    static constexpr unsigned kWheelDownButton = 5;
+
+    void MovePointer(int x, int y) {
+        int originX = 0;
+        int originY = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &originX,
+                              &originY, &child);
+        XTestFakeMotionEvent(display_, -1, originX + x, originY + y, CurrentTime);
+    }
+    void Button(unsigned button, int x, int y, Bool down) {
+        MovePointer(x, y);
+        XTestFakeButtonEvent(display_, button, down, CurrentTime);
+        XSync(display_, False);
+    }
+    /// Holds `modifier`, when one is named, around the key.
+    void KeyWith(const std::string& name, const std::string& modifier) {
+        const KeyCode code = KeyCodeOf(name);
+        const KeyCode held = modifier.empty() ? 0 : KeyCodeOf(modifier);
+        if (held != 0) {
+            XTestFakeKeyEvent(display_, held, True, CurrentTime);
+        }
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        if (held != 0) {
+            XTestFakeKeyEvent(display_, held, False, CurrentTime);
+        }
+        XSync(display_, False);
+    }
+    [[nodiscard]] KeyCode KeyCodeOf(const std::string& name) const {
+        const KeySym symbol = XStringToKeysym(name.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+        if (code == 0) {
+            throw std::runtime_error("no key " + name);
+        }
+        return code;
+    }
+
     void TakeHostEvents() {
         while (XPending(display_) > 0) {
             XEvent event;
@@ -405,26 +447,60 @@ public:
 
     /// Sends the press and the release to the editor's own window under the point.
     void Click(int x, int y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    /// The editor's window under the point takes the press, and what follows until the release.
+    void Press(int x, int y) {
+        pressed_ = EditorWindowAt(x, y);
+        const LPARAM where = PointIn(pressed_, x, y);
+        SendMessageW(pressed_, WM_MOUSEMOVE, 0, where);
+        SendMessageW(pressed_, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    }
+    void Move(int x, int y) {
+        HWND target = pressed_ ? pressed_ : EditorWindowAt(x, y);
+        SendMessageW(target, WM_MOUSEMOVE, pressed_ ? MK_LBUTTON : 0, PointIn(target, x, y));
+    }
+    void Release(int x, int y) {
+        HWND target = pressed_ ? pressed_ : EditorWindowAt(x, y);
+        SendMessageW(target, WM_LBUTTONUP, 0, PointIn(target, x, y));
+        pressed_ = nullptr;
+    }
+    void Wheel(int x, int y, int notches) {
+        HWND target = EditorWindowAt(x, y);
+        // The wheel's point is on the screen, unlike the buttons'.
         POINT point{x, y};
-        HWND target = ChildWindowFromPoint(window_, point);
-        if (!target || target == window_) {
-            throw std::runtime_error("no editor window at that point");
+        ClientToScreen(window_, &point);
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            const int delta = notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+            SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(point.x, point.y));
         }
-        MapWindowPoints(window_, target, &point, 1);
-        const LPARAM where = MAKELPARAM(point.x, point.y);
-        SendMessageW(target, WM_MOUSEMOVE, 0, where);
-        SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
-        SendMessageW(target, WM_LBUTTONUP, 0, where);
     }
     void Key(const std::string&) { throw std::runtime_error("keys are sent on Linux"); }
+    void ControlKey(const std::string&) { throw std::runtime_error("keys are sent on Linux"); }
     void SaveScreenshot(const std::filesystem::path&) {
         throw std::runtime_error("pictures of the window are taken on Linux");
     }
 
 private:
+    [[nodiscard]] HWND EditorWindowAt(int x, int y) const {
+        HWND target = ChildWindowFromPoint(window_, POINT{x, y});
+        if (!target || target == window_) {
+            throw std::runtime_error("no editor window at that point");
+        }
+        return target;
+    }
+    /// A point of the host's window in the coordinates of `target`, as a message carries it.
+    [[nodiscard]] LPARAM PointIn(HWND target, int x, int y) const {
+        POINT point{x, y};
+        MapWindowPoints(window_, target, &point, 1);
+        return MAKELPARAM(point.x, point.y);
+    }
+
     IPtr<IPlugView> view_;
     IPtr<HostFrame> frame_;
     HWND window_ = nullptr;
+    HWND pressed_ = nullptr;
     bool open_ = false;
 };
 
@@ -464,8 +540,39 @@ void EditorWindow::SetContentScale(float factor) {
 void EditorWindow::Click(int x, int y) {
     impl_->Click(x, y);
 }
+void EditorWindow::Press(int x, int y) {
+    impl_->Press(x, y);
+}
+void EditorWindow::Move(int x, int y) {
+    impl_->Move(x, y);
+}
+void EditorWindow::Release(int x, int y) {
+    impl_->Release(x, y);
+}
+void EditorWindow::Wheel(int x, int y, int notches) {
+    impl_->Wheel(x, y, notches);
+}
+bool EditorWindow::SendsKeys() const {
+#if defined(__linux__)
+    return true;
+#else
+    return false;
+#endif
+}
 void EditorWindow::Key(const std::string& name) {
     impl_->Key(name);
+}
+void EditorWindow::ControlKey(const std::string& name) {
+    impl_->ControlKey(name);
+}
+void EditorWindow::CancelFileSelectors() {
+#if defined(_WIN32)
+    // The process's environment, which a module with a runtime library of its own also reads.
+    SetEnvironmentVariableW(platform::Utf8ToNative(platform::kFileSelectorVariable).c_str(),
+                            platform::Utf8ToNative(platform::kFileSelectorCancels).c_str());
+#else
+    setenv(platform::kFileSelectorVariable, platform::kFileSelectorCancels, 1);
+#endif
 }
 void EditorWindow::SaveScreenshot(const std::filesystem::path& file) {
     impl_->SaveScreenshot(file);

@@ -43,8 +43,22 @@ public:
 
     /// A press and release of the left button at a point of the window, given in pixels.
     void Click(int x, int y);
+    /// The left button goes down at a point of the window; `Move` drags it there, and `Release`
+    /// lets it go. Release what was pressed, or the button stays down for the next window.
+    void Press(int x, int y);
+    void Move(int x, int y);
+    void Release(int x, int y);
+    /// Turns the wheel at a point by whole notches: positive away from the user, which scrolls up.
+    void Wheel(int x, int y, int notches);
+    /// Whether `Key` and `ControlKey` can send keys here; on Linux only.
+    [[nodiscard]] bool SendsKeys() const;
     /// A press and release of a key named as the X keysyms are, such as "Escape" or "a".
     void Key(const std::string& name);
+    /// The same with Ctrl held down, such as "z" for Ctrl+Z.
+    void ControlKey(const std::string& name);
+    /// From now on, and for the whole process, the editor answers its file requests with "cancel"
+    /// at once instead of showing a file selector that would wait for a person.
+    static void CancelFileSelectors();
     /// What the window shows now, as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
 

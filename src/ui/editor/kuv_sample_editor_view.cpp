@@ -11,6 +11,7 @@
 
 #include "document/utf8.h"
 #include "engine/audio_engine.h"
+#include "platform/platform.h"
 #include "storage/storage_paths.h"
 #include "ui/controls/colors.h"
 #include "ui/controls/steady_clock.h"
@@ -527,6 +528,9 @@ void KuvSampleEditorViewWin::RunPendingFileRequest() {
     }
     PendingFileRequest pending = std::move(*pendingFile_);
     pendingFile_.reset();
+    if (platform::FileSelectorsCancel()) {
+        return;
+    }
     using Selector = VSTGUI::CNewFileSelector;
     const Selector::Style style =
         pending.request.kind == FileRequest::Kind::SaveFile ? Selector::kSelectSaveFile
