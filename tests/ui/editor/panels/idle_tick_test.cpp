@@ -54,6 +54,7 @@ public:
     void Close(vst3::DialogId) override {}
     void ApplySequencerVisibility() override {}
     void FitWindow() override {}
+    double Zoom() const override { return 1.0; }
     void RequestRebuild() override {}
 };
 
