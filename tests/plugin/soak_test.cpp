@@ -174,17 +174,19 @@ void ExpectSilenceAfterAStop(host::Player& player, int phase) {
     EXPECT_TRUE(Silent(player.Render(4096))) << "phase " << phase;
 }
 
-/// Opens the editor and plays with it, as a user might, where there is a window for it.
-void OfferEditor(host::PluginInstance& instance, std::mt19937& random) {
+/// Opens the editor and plays with it, as a user might, where there is a window for it. False
+/// when there is none.
+bool OfferEditor(host::PluginInstance& instance, std::mt19937& random) {
     std::optional<host::EditorWindow> window;
     try {
         window.emplace(instance.Controller());
     } catch (const std::runtime_error&) {
-        return;  // No display, or a platform on which the test host makes no windows.
+        return false;  // No display, or a platform on which the test host makes no windows.
     }
     window->Open();
     PlayWithEditor(*window, random);
     window->Close();
+    return true;
 }
 
 TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
@@ -198,6 +200,7 @@ TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
     RandomHost randomHost{rig.instance, seed};
     bool heardAnything = false;
     long blocks = 0;
+    int editorVisits = 0;
     for (int phase = 0; phase < phases; ++phase) {
         host::Player player{rig.instance,
                             kSampleRatesHz[randomHost.Pick(std::size(kSampleRatesHz))],
@@ -208,14 +211,15 @@ TEST(SoakThreads, StaysFiniteAndFallsSilentAfterAStop) {
                 randomHost.Act(player);
                 ASSERT_TRUE(audio.Await(1 + randomHost.Pick(4))) << "phase " << phase;
             }
-            OfferEditor(rig.instance, randomHost.Random());
+            editorVisits += OfferEditor(rig.instance, randomHost.Random()) ? 1 : 0;
             heardAnything = heardAnything || audio.Heard();
             blocks += audio.Blocks();
         }
         ExpectSilenceAfterAStop(player, phase);
     }
     EXPECT_TRUE(heardAnything);
-    std::cout << "soak: " << blocks << " blocks rendered\n";
+    std::cout << "soak: " << blocks << " blocks rendered, the editor played with in "
+              << editorVisits << " phases\n";
 }
 
 }  // namespace
