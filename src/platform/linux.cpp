@@ -26,7 +26,8 @@ std::string ProgramOnPath(const std::string& name) {
         const std::size_t end = std::min(folders.find(':', start), folders.size());
         const std::string folder = folders.substr(start, end - start);
         if (!folder.empty() && folder.front() == '/') {
-            const std::string candidate = folder + "/" + name;
+            std::string candidate = folder;
+            candidate.append("/").append(name);
             if (access(candidate.c_str(), X_OK) == 0) {
                 return candidate;
             }

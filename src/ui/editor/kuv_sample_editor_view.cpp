@@ -239,9 +239,8 @@ tresult PLUGIN_API KuvSampleEditorViewWin::onSize(ViewRect* newSize) {
     }
     if (frame) {
         frame->setZoom(scale_.Factor());
-        frame->setSize(newSize->getWidth(), newSize->getHeight());
     }
-    return EditorView::onSize(newSize);
+    return VSTGUIEditor::onSize(newSize);  // Which sizes the frame.
 }
 
 tresult PLUGIN_API KuvSampleEditorViewWin::checkSizeConstraint(ViewRect* size) {

@@ -50,7 +50,7 @@ public:
         return Steinberg::kResultFalse;
     }
     Steinberg::tresult PLUGIN_API canResize() override { return Steinberg::kResultTrue; }
-    Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
+    Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* size) override;
     Steinberg::tresult PLUGIN_API setContentScaleFactor(ScaleFactor factor) override;
 
     void valueChanged(VSTGUI::CControl* control) override;
@@ -100,8 +100,8 @@ private:
     };
 
     // The document provider, called by the processor under the engine's document mutex.
-    static std::int32_t ExportEditorDocument(void* editor);
-    static std::int32_t CopyExportedDocument(void* editor, std::uint8_t* out, std::int32_t max);
+    static std::int32_t ExportEditorDocument(void* context);
+    static std::int32_t CopyExportedDocument(void* context, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> GuardDocuments();
 

@@ -56,6 +56,7 @@ void Menus::Show(MenuKind kind, MenuRequest request) {
 std::vector<MenuRow> Menus::ThemeRows(const std::vector<Theme>& themes) const {
     const auto match = winui::FindMatchingTheme(themes_.Current());
     std::vector<MenuRow> rows;
+    rows.reserve(themes.size());
     for (const Theme& theme : themes) {
         rows.push_back({.text = theme.name.empty() ? "untitled" : theme.name,
                         .selected = match && match->libraryId == theme.libraryId});
@@ -122,6 +123,7 @@ void Menus::OpenExportImport() {
 void Menus::OpenTopBar(double zoom) {
     context_.modes.CancelCopySlotMode();
     std::vector<MenuRow> rows;
+    rows.reserve(kScaleRowCount);
     const int nearest = NearestScaleRow(zoom);
     for (int row = 0; row < kScaleRowCount; ++row) {
         rows.push_back(

@@ -137,7 +137,7 @@ void DoublePattern(PatternDoc& pattern) {
                            lane.stepLists.size() == static_cast<std::size_t>(kMaxSteps);
         for (int step = 0; step < last && last + step < kMaxSteps; ++step) {
             const auto from = static_cast<std::size_t>(step);
-            const auto to = static_cast<std::size_t>(last + step);
+            const auto to = static_cast<std::size_t>(last) + from;
             lane.stepValues[to] = lane.stepValues[from];
             if (lists) {
                 lane.stepLists[to] = LaneStepValues(lane, from);

@@ -43,25 +43,6 @@ constexpr std::array<DirectionChoice, kDirectionCount> kDirectionChoices{{
     {Direction::SmartRandom, "⚂   Smart random"},
 }};
 
-struct TargetChoice {
-    ControlTarget target;
-    const char* text;
-};
-constexpr std::array<TargetChoice, 12> kTargetChoices{{
-    {ControlTarget::None, "OFF"},
-    {ControlTarget::Start, "START"},
-    {ControlTarget::End, "END"},
-    {ControlTarget::Loop, "LOOP"},
-    {ControlTarget::LoopMode, "LOOP MODE"},
-    {ControlTarget::Hpf, "HPF"},
-    {ControlTarget::Lpf, "LPF"},
-    {ControlTarget::Attack, "ATTACK"},
-    {ControlTarget::Release, "RELEASE"},
-    {ControlTarget::Pan, "PAN"},
-    {ControlTarget::Level, "LEVEL"},
-    {ControlTarget::Fine, "FINE"},
-}};
-
 /// A stored value that the menu does not offer shows as a sixteenth.
 int ShownLaunchResolution(int stored) {
     for (const LaunchChoice& choice : kLaunchChoices) {
@@ -92,6 +73,7 @@ void Menus::OpenLaunchQuantize(const DesignRect& anchor) {
     }
     const int shown = ShownLaunchResolution(document.sequencer.sceneLaunchResolution);
     std::vector<MenuRow> rows;
+    rows.reserve(kLaunchChoices.size());
     for (const LaunchChoice& choice : kLaunchChoices) {
         rows.push_back({.text = choice.text, .selected = choice.launchResolution == shown});
     }
@@ -109,6 +91,7 @@ void Menus::OpenStepLength(const DesignRect& anchor) {
         return;
     }
     std::vector<MenuRow> rows;
+    rows.reserve(kStepLengths.size());
     for (const int code : kStepLengths) {
         rows.push_back({.text = StepLengthLabel(code), .selected = code == pattern->resolution});
     }
@@ -127,6 +110,7 @@ void Menus::OpenDirection(const DesignRect& anchor) {
         return;
     }
     std::vector<MenuRow> rows;
+    rows.reserve(kDirectionChoices.size());
     for (const DirectionChoice& choice : kDirectionChoices) {
         rows.push_back({.text = choice.text, .selected = choice.direction == pattern->direction});
     }
@@ -146,8 +130,9 @@ void Menus::OpenLaneTarget(Lane lane, const DesignRect& anchor) {
     }
     const ControlTarget current = lane == Lane::CcA ? track->controlATarget : track->controlBTarget;
     std::vector<MenuRow> rows;
-    for (const TargetChoice& choice : kTargetChoices) {
-        rows.push_back({.text = choice.text, .selected = choice.target == current});
+    rows.reserve(kControlTargetNames.size());
+    for (const auto& [target, name] : kControlTargetNames) {
+        rows.push_back({.text = std::string{name}, .selected = target == current});
     }
     laneTargetMenuLane_ = lane;
     Show(MenuKind::LaneTarget, {.rows = std::move(rows),
@@ -177,8 +162,8 @@ void Menus::ChooseSequencerRow(MenuKind kind, int row) {
             }
             break;
         case MenuKind::LaneTarget:
-            if (row >= 0 && row < std::ssize(kTargetChoices)) {
-                editor.SetLaneTarget(laneTargetMenuLane_, kTargetChoices[row].target);
+            if (row >= 0 && row < std::ssize(kControlTargetNames)) {
+                editor.SetLaneTarget(laneTargetMenuLane_, kControlTargetNames[row].first);
             }
             break;
         default:

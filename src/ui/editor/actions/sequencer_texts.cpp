@@ -15,21 +15,6 @@ constexpr std::array<std::string_view, 7> kProbabilityNames{"1/1", "1/2", "2/2",
 constexpr std::array<std::string_view, kDirectionCount> kDirectionSymbols{
     "\u21FE", "\u21FD", "\u27F7", "\u21C4", "\u2681", "\u2682"};
 
-constexpr std::array<std::pair<ControlTarget, std::string_view>, 12> kTargetNames{{
-    {ControlTarget::None, "OFF"},
-    {ControlTarget::Start, "START"},
-    {ControlTarget::End, "END"},
-    {ControlTarget::Loop, "LOOP"},
-    {ControlTarget::LoopMode, "LOOP MODE"},
-    {ControlTarget::Hpf, "HPF"},
-    {ControlTarget::Lpf, "LPF"},
-    {ControlTarget::Attack, "ATTACK"},
-    {ControlTarget::Release, "RELEASE"},
-    {ControlTarget::Pan, "PAN"},
-    {ControlTarget::Level, "LEVEL"},
-    {ControlTarget::Fine, "FINE"},
-}};
-
 constexpr std::array kStepDivisions{1, 2, 4, 8, 16, 32};
 constexpr int kKindFactor = 100;
 
@@ -77,7 +62,7 @@ std::string DirectionSymbol(Direction direction) {
 }
 
 std::string ControlTargetName(ControlTarget target) {
-    for (const auto& [code, name] : kTargetNames) {
+    for (const auto& [code, name] : kControlTargetNames) {
         if (code == target) {
             return std::string{name};
         }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "document/sequencer_document.h"
+#include "engine/control_target.h"
 
 // What the sequencer panel and its menus write on their chips.
 
@@ -20,6 +24,23 @@ namespace kuv::vst3 {
 
 /// The arrow of a direction; an unknown one shows the forward arrow.
 [[nodiscard]] std::string DirectionSymbol(Direction direction);
+
+/// The targets of a control lane with their names, in the order in which its menu offers them.
+inline constexpr std::array<std::pair<ControlTarget, std::string_view>, kControlTargetCount + 1>
+    kControlTargetNames{{
+        {ControlTarget::None, "OFF"},
+        {ControlTarget::Start, "START"},
+        {ControlTarget::End, "END"},
+        {ControlTarget::Loop, "LOOP"},
+        {ControlTarget::LoopMode, "LOOP MODE"},
+        {ControlTarget::Hpf, "HPF"},
+        {ControlTarget::Lpf, "LPF"},
+        {ControlTarget::Attack, "ATTACK"},
+        {ControlTarget::Release, "RELEASE"},
+        {ControlTarget::Pan, "PAN"},
+        {ControlTarget::Level, "LEVEL"},
+        {ControlTarget::Fine, "FINE"},
+    }};
 
 /// "OFF", "START", ... "FINE"; an unknown code is "OFF".
 [[nodiscard]] std::string ControlTargetName(ControlTarget target);

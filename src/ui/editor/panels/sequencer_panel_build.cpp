@@ -94,7 +94,7 @@ struct ChipStyles {
         selector.litWhilePressed = false;
     }
 
-    static ChipStyle Lit(ChipStyle style, ThemeColor background, VSTGUI::CColor border,
+    static ChipStyle Lit(ChipStyle style, ThemeColor background, const VSTGUI::CColor& border,
                          ThemeColor text) {
         style.litBackground = PaletteColor(background);
         style.litBorder = border;

@@ -207,11 +207,17 @@ bool TopBar::HandleControl(VSTGUI::CControl& control) {
     if (!IsSlotPad(tag) && tag != TagNumber(Tag::CopySlot)) {
         context_.modes.CancelCopySlotMode();
     }
+    if (IsTag(control, Tag::MasterVolume)) {
+        actions_.sampler.SetMasterFromKnob(control.getValue());
+        return true;
+    }
+    return HandleButton(control);
+}
+
+bool TopBar::HandleButton(const VSTGUI::CControl& control) {
     const bool on = control.getValue() > 0.5F;
     auto& sampler = actions_.sampler;
-    if (IsTag(control, Tag::MasterVolume)) {
-        sampler.SetMasterFromKnob(control.getValue());
-    } else if (IsTag(control, Tag::Undo) || IsTag(control, Tag::Redo)) {
+    if (IsTag(control, Tag::Undo) || IsTag(control, Tag::Redo)) {
         if (on) {
             StepHistory(IsTag(control, Tag::Redo));
         }

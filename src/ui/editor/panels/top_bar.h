@@ -33,6 +33,8 @@ private:
     void RefreshMidiLearnChip();
     void RefreshSoloIndicator();
     void RefreshUndoRedoButtons();
+    /// The top bar's buttons, which act as they go down. False for a control that is none of them.
+    bool HandleButton(const VSTGUI::CControl& control);
     /// Undo or redo, and what follows a step of the history.
     void StepHistory(bool forward);
 
