@@ -230,6 +230,8 @@ public:
         ::Window child = 0;
         XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &originX,
                               &originY, &child);
+        // Other programs on the same display may have put their windows over this one.
+        XRaiseWindow(display_, window_);
         XTestFakeMotionEvent(display_, -1, originX + x, originY + y, CurrentTime);
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
@@ -242,6 +244,7 @@ public:
         if (code == 0) {
             throw std::runtime_error("no key " + name);
         }
+        XRaiseWindow(display_, window_);
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
         XTestFakeKeyEvent(display_, code, False, CurrentTime);
         XSync(display_, False);
