@@ -278,6 +278,8 @@ private:
         ::Window child = 0;
         XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &originX,
                               &originY, &child);
+        // Other programs on the same display may have put their windows over this one.
+        XRaiseWindow(display_, window_);
         XTestFakeMotionEvent(display_, -1, originX + x, originY + y, CurrentTime);
     }
     void Button(unsigned button, int x, int y, Bool down) {
@@ -289,6 +291,7 @@ private:
     void KeyWith(const std::string& name, const std::string& modifier) {
         const KeyCode code = KeyCodeOf(name);
         const KeyCode held = modifier.empty() ? 0 : KeyCodeOf(modifier);
+        XRaiseWindow(display_, window_);
         if (held != 0) {
             XTestFakeKeyEvent(display_, held, True, CurrentTime);
         }

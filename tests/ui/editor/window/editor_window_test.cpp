@@ -184,6 +184,34 @@ TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {
     window.Close();
 }
 
+TEST_F(EditorWindowTest, TakesClicksAndKeysThoughAnotherWindowWasOpenedOverIt) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the test host sends keys on Linux only";
+#endif
+    constexpr int kClear[] = {596, 209};
+    rig.instance.LoadDocument(PresetWithASample());
+    PluginRig other;
+    other.instance.LoadDocument(PresetWithASample());
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    // Opened later at the same place, so that it lies over the first.
+    host::EditorWindow over{other.instance.Controller()};
+    over.Open();
+    over.Run(kFewTicks);
+    window.Run(kFewTicks);
+    window.Click(kClear[0], kClear[1]);
+    window.Run(kFewTicks);
+    window.Key("Return");
+    window.Run(kFewTicks);
+    over.Run(kFewTicks);
+    over.Close();
+    window.Close();
+    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "the slot under the click was not cleared";
+    EXPECT_NE(other.instance.GetState().find(R"("Kick")"), std::string::npos)
+        << "the window on top took the click";
+}
+
 TEST_F(EditorWindowTest, ASecondEditorMayOpenBeforeTheFirstCloses) {
     BusyHost host{rig.instance};
     host::EditorWindow first{rig.instance.Controller()};
