@@ -43,11 +43,9 @@ public:
 
     /// False when there is no such scene; then the editor stays closed.
     [[nodiscard]] bool BeginSceneEdit(int scene);
-    [[nodiscard]] int EditedScene() const { return editedScene_; }
     /// A pattern button of the scene editor, 1..8; picking the picked one again clears the pick.
     /// Returns the pick, 0 for none.
     int PickScenePattern(int pattern);
-    [[nodiscard]] int PickedScenePattern() const { return scenePickedPattern_; }
     /// "OK" or Return: the typed name and the picked pattern go into the scene being edited, and
     /// the editing ends. The caller closes the dialog.
     void ApplySceneEdit(const std::string& typedName);

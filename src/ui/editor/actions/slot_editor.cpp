@@ -78,10 +78,6 @@ void SlotEditor::AskClearSlot() {
                                  [this, index] { ResetSlot(index); });
 }
 
-void SlotEditor::ResetSlotToDefaults() {
-    ResetSlot(context_.document.SelectedSlot());
-}
-
 void SlotEditor::ResetSlot(int index) {
     auto& document = context_.document;
     ReplaceSlot(document.preset.slots[static_cast<std::size_t>(index)], SlotPreset{});

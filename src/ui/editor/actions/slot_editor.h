@@ -25,7 +25,6 @@ public:
 
     /// Asks first; then the selected slot is emptied but for its channel, key, mute and solo.
     void AskClearSlot();
-    void ResetSlotToDefaults();
 
     /// The top bar's "S". Nothing when no slot is soloed.
     void ClearAllSolo();

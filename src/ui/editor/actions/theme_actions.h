@@ -53,7 +53,6 @@ public:
 
     [[nodiscard]] const winui::Theme& Current() const { return theme_; }
     [[nodiscard]] const winui::ThemePalette& Palette() const { return palette_; }
-    [[nodiscard]] bool FollowsThemeFile() const { return followThemeFile_; }
     [[nodiscard]] SettingsThemeRow SettingsRow() const;
     /// The theme's picture, unless it declares too many pixels to be decoded safely.
     [[nodiscard]] std::optional<ByteSpan> PictureToDecode() const;
