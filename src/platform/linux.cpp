@@ -104,9 +104,4 @@ void OpenWebPage(const std::string& url) {
     }
 }
 
-bool FileSelectorsCancel() {
-    const char* value = std::getenv(kFileSelectorVariable);
-    return value != nullptr && std::string_view{value} == kFileSelectorCancels;
-}
-
 }  // namespace kuv::platform

@@ -33,11 +33,4 @@ namespace kuv::platform {
 /// Shows a web address in the user's browser, without waiting for it and without a shell.
 void OpenWebPage(const std::string& url);
 
-/// An unattended host, such as a test that plays with the editor, sets this environment variable
-/// to "cancel", and every file selector is then answered with "cancel" at once: a selector waits
-/// for a person, and on Linux it blocks the window's thread while it does.
-inline constexpr char kFileSelectorVariable[] = "KUV_FILE_SELECTOR";
-inline constexpr char kFileSelectorCancels[] = "cancel";
-[[nodiscard]] bool FileSelectorsCancel();
-
 }  // namespace kuv::platform

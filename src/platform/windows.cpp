@@ -76,14 +76,4 @@ void OpenWebPage(const std::string& url) {
     ShellExecuteW(nullptr, L"open", Utf8ToNative(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-// The process's own environment, which a host that links its runtime library statically changes
-// with SetEnvironmentVariable, unlike the copy that this module's runtime library keeps.
-bool FileSelectorsCancel() {
-    std::array<wchar_t, sizeof kFileSelectorCancels + 1> value{};
-    const DWORD length = GetEnvironmentVariableW(Utf8ToNative(kFileSelectorVariable).c_str(),
-                                                 value.data(), static_cast<DWORD>(value.size()));
-    return length > 0 && length < value.size() &&
-           NativeToUtf8(value.data()) == kFileSelectorCancels;
-}
-
 }  // namespace kuv::platform

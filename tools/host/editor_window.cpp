@@ -568,15 +568,6 @@ void EditorWindow::Key(const std::string& name) {
 void EditorWindow::ControlKey(const std::string& name) {
     impl_->ControlKey(name);
 }
-void EditorWindow::CancelFileSelectors() {
-#if defined(_WIN32)
-    // The process's environment, which a module with a runtime library of its own also reads.
-    SetEnvironmentVariableW(platform::Utf8ToNative(platform::kFileSelectorVariable).c_str(),
-                            platform::Utf8ToNative(platform::kFileSelectorCancels).c_str());
-#else
-    setenv(platform::kFileSelectorVariable, platform::kFileSelectorCancels, 1);
-#endif
-}
 void EditorWindow::SaveScreenshot(const std::filesystem::path& file) {
     impl_->SaveScreenshot(file);
 }

@@ -56,9 +56,6 @@ public:
     void Key(const std::string& name);
     /// The same with Ctrl held down, such as "z" for Ctrl+Z.
     void ControlKey(const std::string& name);
-    /// From now on, and for the whole process, the editor answers its file requests with "cancel"
-    /// at once instead of showing a file selector that would wait for a person.
-    static void CancelFileSelectors();
     /// What the window shows now, as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -527,9 +527,6 @@ void KuvSampleEditorViewWin::RunPendingFileRequest() {
     }
     PendingFileRequest pending = std::move(*pendingFile_);
     pendingFile_.reset();
-    if (platform::FileSelectorsCancel()) {
-        return;
-    }
     using Selector = VSTGUI::CNewFileSelector;
     const Selector::Style style =
         pending.request.kind == FileRequest::Kind::SaveFile ? Selector::kSelectSaveFile

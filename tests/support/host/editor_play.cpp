@@ -104,27 +104,40 @@ private:
 
 void PlayWithEditor(host::EditorWindow& window, std::mt19937& random) {
     window.Run(kSettle);
+#if defined(__linux__)
+    // Elsewhere a file selector that a click asks for would wait for a person.
     RestlessUser user{window, random};
     for (int gesture = 0; gesture < kGesturesPerVisit; ++gesture) {
         user.Act();
     }
+#else
+    (void)random;
+#endif
     window.Run(kSettle);
 }
 
 UnattendedEditor::UnattendedEditor() {
-    host::EditorWindow::CancelFileSelectors();
 #if defined(__linux__)
-    // The editor looks for the desktop's opener of web pages on the PATH.
-    if (const char* path = std::getenv("PATH")) {
-        savedPath_ = path;
+    // The editor looks for the desktop's opener of web pages on the PATH, and its file selectors
+    // are dialogs of the GTK toolkit, which give up at once without a backend to draw on.
+    for (auto& [name, saved, value] : saved_) {
+        if (const char* old = std::getenv(name)) {
+            saved = old;
+        }
+        setenv(name, value, 1);
     }
-    setenv("PATH", "", 1);
 #endif
 }
 
 UnattendedEditor::~UnattendedEditor() {
 #if defined(__linux__)
-    setenv("PATH", savedPath_.c_str(), 1);
+    for (const auto& [name, saved, value] : saved_) {
+        if (saved) {
+            setenv(name, saved->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -12,8 +14,8 @@ namespace kuv::test {
 /// them. The same seed gives the same input. The window's thread, while audio runs.
 void PlayWithEditor(host::EditorWindow& window, std::mt19937& random);
 
-/// While it lives, the editor starts nothing that waits for a person: its file selectors answer
-/// "cancel" at once, and on Linux it finds no program to show a web page with. One at a time.
+/// While it lives, the editor starts nothing on Linux that waits for a person: its file selectors
+/// give up at once, and it finds no program to show a web page with. One at a time.
 class UnattendedEditor {
 public:
     UnattendedEditor();
@@ -22,7 +24,12 @@ public:
     UnattendedEditor& operator=(const UnattendedEditor&) = delete;
 
 private:
-    std::string savedPath_;
+    struct Variable {
+        const char* name;
+        std::optional<std::string> saved;
+        const char* value;
+    };
+    std::array<Variable, 2> saved_{{{"PATH", {}, ""}, {"GDK_BACKEND", {}, "none"}}};
 };
 
 }  // namespace kuv::test
