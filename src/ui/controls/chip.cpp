@@ -27,6 +27,13 @@ void Chip::SetText(std::string text) {
     SetAndRedraw(*this, text_, std::move(text));
 }
 
+void Chip::SetLit(bool lit) {
+    if (const float shown = lit ? 1.0F : 0.0F; getValue() != shown) {
+        setValue(shown);
+        invalid();
+    }
+}
+
 void Chip::SetSubText(std::string text) {
     SetAndRedraw(*this, subText_, std::move(text));
 }

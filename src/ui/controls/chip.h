@@ -23,6 +23,9 @@ public:
     void SetText(std::string text);
     [[nodiscard]] const std::string& Text() const { return text_; }
 
+    /// Shows a switch's state: value 1 lit, 0 not; redrawn only when that changes.
+    void SetLit(bool lit);
+
     /// A smaller text after the first.
     void SetSubText(std::string text);
     [[nodiscard]] const std::string& SubText() const { return subText_; }

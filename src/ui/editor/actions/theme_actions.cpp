@@ -68,11 +68,14 @@ void ThemeActions::ReloadActiveTheme(bool force) {
 
 void ThemeActions::Tick() {
     if (!std::exchange(opened_, true)) {
-        themeFileTime_ = winui::ActiveThemeFileTime();
-        if (followThemeFile_) {
+        // Only a file that changed since this editor last saw it: a theme whose publishing
+        // failed stays this editor's own through the rebuild that shows it.
+        const auto time = winui::ActiveThemeFileTime();
+        if (followThemeFile_ && time != themeFileTime_) {
             theme_ = winui::LoadActiveTheme();
             palette_ = winui::ResolveThemePalette(theme_);
         }
+        themeFileTime_ = time;
     }
     winui::ActivePalette = palette_;
     const double now = context_.feedback.NowMs();

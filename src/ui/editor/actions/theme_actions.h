@@ -36,7 +36,8 @@ public:
     /// Takes over the active theme file when it changed since it was last seen, or at once.
     void ReloadActiveTheme(bool force);
     /// Once per tick: installs the palette, and looks at the theme file once a second. The first
-    /// tick after the window opened takes the active theme, as the window was built with it.
+    /// tick after the window opened takes the active theme when its file changed since it was
+    /// last seen, as the window was built with it.
     void Tick();
     /// The window closes: the next one starts from the active theme file again.
     void OnClose() { opened_ = false; }

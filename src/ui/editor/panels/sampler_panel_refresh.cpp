@@ -77,8 +77,7 @@ void RefreshRecording(SamplerPanelViews& views, const PresetDocument& preset) {
 void RefreshSwitches(SamplerPanelViews& views, const SlotPreset& slot) {
     for (auto [chip, on] : {std::pair{views.muteChip, slot.mute}, {views.soloChip, slot.solo}}) {
         if (chip != nullptr) {
-            chip->setValue(on ? 1.0F : 0.0F);
-            chip->invalid();
+            chip->SetLit(on);
         }
     }
     const bool routed = slot.output != OutputBus::Master;

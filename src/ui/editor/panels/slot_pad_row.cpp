@@ -74,8 +74,7 @@ void SlotPadRow::Refresh(const EditorDocument& document, std::uint32_t recordArm
             recordLeds_[n]->SetOn((recordArmBits & (1U << n)) != 0);
         }
         if (padMuteChips_[n] != nullptr) {
-            padMuteChips_[n]->setValue(document.preset.slots[n].mute ? 1.0F : 0.0F);
-            padMuteChips_[n]->invalid();
+            padMuteChips_[n]->SetLit(document.preset.slots[n].mute);
         }
     }
 }
