@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -116,13 +117,52 @@ void MemoryWithEditor(benchmark::State& state) {
 }
 BENCHMARK(MemoryWithEditor)->Name("Editor/Memory")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// A place for the memory after 1000 edits in the editor, which needs a way to turn its knobs.
-void MemoryAfterEdits(benchmark::State& state) {
-    state.SkipWithError("waits for a way to send the editor knob edits");
-    for (auto _ : state) {
+/// Drags the selected slot's LEVEL knob, at the window's first zoom of 110 %, up and down.
+void TurnLevelKnob(host::EditorWindow& window, int turns) {
+    constexpr int kKnobX = 1076;
+    constexpr int kKnobY = 325;
+    constexpr int kDragPixels = 12;
+    for (int turn = 0; turn < turns; ++turn) {
+        window.Press(kKnobX, kKnobY);
+        window.Move(kKnobX, kKnobY + (turn % 2 == 0 ? -kDragPixels : kDragPixels));
+        window.Release(kKnobX, kKnobY);
+        window.Run(1ms);
     }
+    window.Run(kSettle);
 }
-BENCHMARK(MemoryAfterEdits)->Name("Editor/MemoryAfterEdits");
+
+/// The same share after 1000 edits, each a turn of a knob: the undo history keeps its limits, so
+/// the memory stays where it was.
+void MemoryAfterEdits(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    constexpr int kEdits = 1000;
+    std::optional<std::int64_t> added;
+    bool edited = false;
+    for (auto _ : state) {
+        const std::uint64_t before = HeldBytes();
+        std::int64_t empty = 0;
+        {
+            OpenEditor editor{false};
+            empty = static_cast<std::int64_t>(HeldBytes() - before);
+        }
+        OpenEditor editor{true};
+        const std::string untouched = editor.rig.instance.GetState();
+        TurnLevelKnob(editor.window, kEdits);
+        edited = editor.rig.instance.GetState() != untouched;
+        added = static_cast<std::int64_t>(HeldBytes() - before) - empty;
+    }
+    if (!edited) {
+        state.SkipWithError("the knob turns did not reach the document");
+        return;
+    }
+    state.counters["ratio"] = static_cast<double>(*added) / static_cast<double>(HeavyWavBytes());
+}
+BENCHMARK(MemoryAfterEdits)
+    ->Name("Editor/MemoryAfterEdits")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kuv::bench

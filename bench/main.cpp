@@ -27,7 +27,7 @@ constexpr std::array kFigures = {
     Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",
            "Editor/IdleTick/Empty", 1.1},
     Figure{"memory of those samples with the editor open, per WAV byte", "Editor/Memory", "", 8.0},
-    Figure{"  and after 1000 edits", "Editor/MemoryAfterEdits", "", 8.0, true},
+    Figure{"  and after 1000 edits", "Editor/MemoryAfterEdits", "", 8.0},
 };
 
 }  // namespace
