@@ -7,7 +7,7 @@
 
 #include "document/wav.h"
 #include "storage/storage_paths.h"
-#include "support/editor/fake_feedback.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/private_storage.h"
 #include "support/temp_folder.h"
@@ -17,7 +17,7 @@ namespace kuv::test {
 
 /// Every action of an editor on a real engine, with a storage folder and a Resources folder of
 /// its own, and a folder outside both for the files that the user picks.
-struct LibraryRig {
+struct LibraryRig : EditorContextRig<> {
     LibraryRig() {
         document.ResetDocument();
         document.preset = MakeInitialPreset();
@@ -62,13 +62,6 @@ struct LibraryRig {
 
     PrivateStorage storage;
     TempFolder outside;
-    EngineRig rig;
-    vst3::EngineLink link{rig.engine.get()};
-    FakeFeedback feedback;
-    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
-    vst3::OneShotModes modes{feedback};
-    vst3::StatusLine status;
-    vst3::ActionContext context{link, document, feedback, modes, status};
     vst3::EditorActions actions{context};
     vst3::LibraryActions& library = actions.library;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/wav.h"
-#include "support/editor/fake_feedback.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/temp_folder.h"
 #include "ui/editor/actions/sampler_actions.h"
@@ -18,7 +18,7 @@ using Report = std::tuple<int, int, int>;
 
 /// The sampler actions of an editor on a real engine, with the parameter edits that reach the
 /// host. Every slot starts empty, as in a new instance.
-struct SamplerRig {
+struct SamplerRig : EditorContextRig<> {
     SamplerRig() {
         rig.engine->SlotParamCallback = [this](int slot, int target, int value) {
             reports.emplace_back(slot, target, value);
@@ -55,13 +55,6 @@ struct SamplerRig {
         }
     }
 
-    EngineRig rig;
-    vst3::EngineLink link{rig.engine.get()};
-    FakeFeedback feedback;
-    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
-    vst3::OneShotModes modes{feedback};
-    vst3::StatusLine status;
-    vst3::ActionContext context{link, document, feedback, modes, status};
     vst3::SamplerActions actions{context};
     std::vector<Report> reports;
     TempFolder folder;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "document/wav.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
 #include "ui/editor/dialog_states.h"
@@ -60,7 +61,7 @@ public:
 
 /// Every section of the window over a real engine, with a sample in each slot and the
 /// sequencer on.
-struct WindowRig : VSTGUI::IControlListener {
+struct WindowRig : EditorContextRig<ForwardingFeedback>, VSTGUI::IControlListener {
     WindowRig() {
         feedback.ui = [this] { return ui.get(); };
         document.ResetDocument();
@@ -93,13 +94,6 @@ struct WindowRig : VSTGUI::IControlListener {
         }
     }
 
-    EngineRig rig;
-    vst3::EngineLink link{rig.engine.get()};
-    ForwardingFeedback feedback;
-    vst3::EditorDocument document{link, [this] { return feedback.NowMs(); }};
-    vst3::OneShotModes modes{feedback};
-    vst3::StatusLine status;
-    vst3::ActionContext context{link, document, feedback, modes, status};
     vst3::EditorActions actions{context};
     TestFrame frame;
     std::unique_ptr<vst3::EditorUi> ui;

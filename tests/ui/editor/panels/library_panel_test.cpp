@@ -6,7 +6,7 @@
 #include <vstgui/lib/controls/cbuttons.h>
 #include <vstgui/lib/controls/ctextedit.h>
 
-#include "support/editor/fake_feedback.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/private_storage.h"
 #include "support/ui/test_frame.h"
@@ -20,7 +20,7 @@ constexpr CRect kWindow{0, 0, 1024, 754};
 
 /// The library's dialogs in a headless frame, wired by the panel, on a real engine. The fake
 /// window reports what the actions ask of it straight to the panel, as the editor does.
-class LibraryPanelRig : public VSTGUI::IControlListener {
+class LibraryPanelRig : public test::EditorContextRig<>, public VSTGUI::IControlListener {
 public:
     LibraryPanelRig() {
         document.ResetDocument();
@@ -75,13 +75,6 @@ public:
     }
 
     test::PrivateStorage storage;
-    test::EngineRig rig;
-    EngineLink link{rig.engine.get()};
-    test::FakeFeedback feedback;
-    EditorDocument document{link, [this] { return feedback.nowMs; }};
-    OneShotModes modes{feedback};
-    StatusLine status;
-    ActionContext context{link, document, feedback, modes, status};
     EditorActions actions{context};
     test::TestFrame frame;
     DialogStack dialogs;

@@ -5,7 +5,7 @@
 #include <vstgui/lib/controls/ctextedit.h>
 #include <vstgui/lib/controls/icontrollistener.h>
 
-#include "support/editor/fake_feedback.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
 #include "ui/editor/panels/sampler_panel.h"
@@ -16,7 +16,7 @@ namespace kuv::test {
 /// The top bar and the sampler panel in a headless frame, on a real engine. Every report of a
 /// control goes to the sections in the view's order, and both panels are refreshed after it, as
 /// the window does. `Rebuild` makes the views anew, as a change of theme does.
-class PanelRig : public VSTGUI::IControlListener {
+class PanelRig : public EditorContextRig<>, public VSTGUI::IControlListener {
 public:
     PanelRig() {
         document.ResetDocument();
@@ -81,13 +81,6 @@ public:
         RefreshAll();
     }
 
-    EngineRig rig;
-    vst3::EngineLink link{rig.engine.get()};
-    FakeFeedback feedback;
-    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
-    vst3::OneShotModes modes{feedback};
-    vst3::StatusLine status;
-    vst3::ActionContext context{link, document, feedback, modes, status};
     vst3::EditorActions actions{context};
     TestFrame frame;
     vst3::DialogStack dialogs;

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/editor/fake_feedback.h"
+#include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
 #include "support/ui/test_frame.h"
 #include "ui/controls/colors.h"
@@ -28,7 +28,7 @@ struct Listener final : VSTGUI::IControlListener {
 };
 
 /// The sequencer panel in a frame without a window, on a real engine.
-struct PanelRig {
+struct PanelRig : EditorContextRig<> {
     PanelRig() {
         document.ApplyEngineState();
         actions.sequencer.ToggleSequencer();
@@ -59,13 +59,6 @@ struct PanelRig {
     }
 
     TestFrame frame;
-    EngineRig engine;
-    vst3::EngineLink link{engine.engine.get()};
-    FakeFeedback feedback;
-    vst3::EditorDocument document{link, [this] { return feedback.nowMs; }};
-    vst3::OneShotModes modes{feedback};
-    vst3::StatusLine status;
-    vst3::ActionContext context{link, document, feedback, modes, status};
     vst3::EditorActions actions{context};
     Listener listener;
     vst3::SequencerPanel panel{context, actions};
@@ -156,12 +149,12 @@ TEST(SequencerPanel, AControlLaneWithoutTargetShowsFlatBarsAndOff) {
 TEST(SequencerPanel, ThePendingScenesPadFillsDuringTheLastBarBeforeItsLaunch) {
     PanelRig rig;
     using Context = Steinberg::Vst::ProcessContext;
-    rig.engine.context.state =
+    rig.rig.context.state =
         Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
-    rig.engine.context.tempo = 120.0;
+    rig.rig.context.tempo = 120.0;
     rig.document.sequencer.sceneLaunchResolution = 1;
-    rig.engine.context.projectTimeMusic = 2.0;  // Sixteenth 8.
-    rig.engine.Render(1);
+    rig.rig.context.projectTimeMusic = 2.0;  // Sixteenth 8.
+    rig.rig.Render(1);
     rig.actions.sequencer.launcher.LaunchScene(2);  // At sixteenth 16.
     rig.panel.Tick(vst3::TickStep::PendingLaunches);
     EXPECT_DOUBLE_EQ(rig.views().scenePads[2]->Progress(), 0.5);
@@ -175,27 +168,27 @@ TEST(SequencerPanel, PlayheadsAndTheBarCounterFollowTheTransport) {
     PanelRig rig;
     using Context = Steinberg::Vst::ProcessContext;
     const auto& views = rig.views();
-    rig.engine.context.state =
+    rig.rig.context.state =
         Context::kPlaying | Context::kTempoValid | Context::kProjectTimeMusicValid;
-    rig.engine.context.tempo = 120.0;
+    rig.rig.context.tempo = 120.0;
     constexpr double kQuartersPerBlock = 0.125;  // 3000 frames.
     // Sixteenths 5, 20, 63 and 64: the bar counter runs through four bars.
     for (const auto& [quarters, column, bar] :
          {std::tuple{1.25, 5, "1"}, {5.0, 4, "2"}, {15.75, 15, "4"}, {16.0, 0, "1"}}) {
         // The song plays on from where it was; the last block begins at `quarters`.
-        while (rig.engine.context.projectTimeMusic < quarters) {
-            rig.engine.Render(3000);
-            rig.engine.context.projectTimeMusic += kQuartersPerBlock;
+        while (rig.rig.context.projectTimeMusic < quarters) {
+            rig.rig.Render(3000);
+            rig.rig.context.projectTimeMusic += kQuartersPerBlock;
         }
-        rig.engine.Render(1);
+        rig.rig.Render(1);
         rig.panel.Tick(vst3::TickStep::Playheads);
         EXPECT_EQ(views.gateLane->Playhead(), column) << quarters;
         EXPECT_EQ(views.valueLane->Playhead(), column) << quarters;
         EXPECT_EQ(views.laneSelectors[4]->SubText(), bar) << quarters;
         EXPECT_NE(views.pageButtons[0]->TopMarker(), vst3::winui::kNoColor);
     }
-    rig.engine.context.state = 0;
-    rig.engine.Render(1);
+    rig.rig.context.state = 0;
+    rig.rig.Render(1);
     rig.panel.Tick(vst3::TickStep::Playheads);
     EXPECT_EQ(views.gateLane->Playhead(), vst3::winui::StepLane::kNoColumn);
     EXPECT_EQ(views.holdLane->Playhead(), vst3::winui::StepLane::kNoColumn);
