@@ -26,13 +26,16 @@ SequencerDocument PatternOn(int step) {
 }
 
 /// Slot 1 holds a constant at half of full scale.
-std::string SongText(int step) {
+std::string SongText(const SequencerDocument& sequencer) {
     PresetDocument preset = MakeInitialPreset();
     SlotPreset& slot = preset.slots[0];
     slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
     slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
-    const SequencerDocument sequencer = PatternOn(step);
     return BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
+}
+
+std::string SongText(int step) {
+    return SongText(PatternOn(step));
 }
 
 std::string Words(const std::vector<std::uint32_t>& words) {
@@ -48,8 +51,11 @@ std::string Counted(const std::string& bytes) {
 }
 
 std::string SequencerChunk(const PatternRecord& live = {}, const std::string& bytes = "",
-                           std::int32_t lastOffsetMs = 0, std::uint32_t version = 1) {
-    return "1SVK" + Words({version, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(lastOffsetMs)}) +
+                           std::int32_t lastOffsetMs = 0, std::uint32_t version = 1,
+                           std::int32_t firstOffsetMs = 0) {
+    return "1SVK" +
+           Words({version, static_cast<std::uint32_t>(firstOffsetMs), 0, 0, 0, 0,
+                  static_cast<std::uint32_t>(lastOffsetMs)}) +
            Words({static_cast<std::uint32_t>(live.size())}) + Words(live) + Counted(bytes);
 }
 
@@ -144,6 +150,24 @@ TEST(State, ANewInstanceSoundsTheSameAndDisturbsNoOther) {
     EXPECT_TRUE(PlayHalfABar(copy) == audio);
     EXPECT_TRUE(copy.GetState() == saved);
     EXPECT_NEAR(Onset(PlayHalfABar(other)), 5 * kFramesPerStep, 1);
+}
+
+TEST(State, ALateTrackBeginsAtItsOffsetWhereverThePlayStarts) {
+    constexpr int kOffsetMs = 100;
+    SequencerDocument sequencer = PatternOn(0);
+    sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[15] = 1;
+    sequencer.tracks[0].midiOutOffsetMs = kOffsetMs;
+    PluginRig rig;
+    // The engine plays the offsets of the chunk's sequencer state.
+    rig.instance.SetState(Chunk(SongText(sequencer), SequencerChunk({}, "", 0, 1, kOffsetMs)));
+    host::Player player{rig.instance};
+    const double lateFrames = kOffsetMs * 0.001 * player.SampleRateHz();
+    // From the start, and after a jump to the third bar.
+    for (const double start : {0.0, 8.0}) {
+        player.SetTransport({.playing = true, .positionQuarters = start});
+        EXPECT_NEAR(Onset(player.Render(8 * kFramesPerStep).front().left), lateFrames, 1)
+            << "from " << start;
+    }
 }
 
 TEST(State, AStoredLivePatternWinsUnlessItIsUnusable) {

@@ -77,10 +77,12 @@ void TrackPlayer::EvaluateTrackRange(const Schedule& schedule, const PlaySpan& s
                static_cast<double>(step) * length;
     };
 
-    if (const std::int64_t current = GridIndex(from, length); catchUp && timeOf(current) < from) {
+    // A late track reaches the pattern's start after the host: before it, it has nothing to play.
+    if (const std::int64_t current = GridIndex(from, length);
+        catchUp && current >= origin && timeOf(current) < from) {
         PlayStep(pattern, span, current - origin, from);
     }
-    const std::int64_t first = GridIndex(from - kMaxSwingOffset, length);
+    const std::int64_t first = std::max(GridIndex(from - kMaxSwingOffset, length), origin);
     const std::int64_t last = std::min(GridIndex(to, length), first + kMaxStepsPerRange);
     for (std::int64_t step = first; step <= last; ++step) {
         if (const double time = timeOf(step); time >= from && time < to) {

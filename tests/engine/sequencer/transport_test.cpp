@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -99,6 +100,43 @@ TEST(Transport, OffsetsMoveATrackInTime) {
     rig.PlayTo(0.5);
     EXPECT_THAT(rig.All(NoteOn, 0), testing::Contains(Heard{4800, NoteOn, 60, 100, 0}));
     EXPECT_THAT(rig.All(NoteOn, 1), testing::Contains(Heard{1200, NoteOn, 61, 100, 1}));
+}
+
+TEST(Transport, ALateTrackPlaysNothingBeforeThePatternStarts) {
+    // +100 ms at 120 BPM is 0.2 quarter notes, 4800 frames. The pattern starts at the bar line at
+    // or before the host's position, so a track that lags it has not begun there yet.
+    struct Case {
+        double start;
+        std::vector<int> notes;
+        std::vector<int> onsets;
+    };
+    for (const auto& [start, notes, onsets] :
+         {Case{0.0, {60, 61}, {4800, 10800}},
+          {8.0, {60, 61}, {4800, 10800}},
+          {8.1, {60, 61}, {2400, 8400}},
+          // Past its pattern's start, it plays the step that it is in at once.
+          {9.1, {63, 64, 65}, {0, 2400, 8400}}}) {
+        SequencerRig rig{ScalePattern(60)};
+        rig.core->SetTrackOffsets(std::array{100});
+        rig.transport.position = start;
+        rig.PlayTo(start + 0.5);
+        EXPECT_EQ(rig.Notes(), notes) << "from " << start;
+        EXPECT_EQ(rig.Onsets(), onsets) << "from " << start;
+    }
+}
+
+TEST(Transport, ALateTrackCountsOnAcrossAHostLoop) {
+    PatternSnapshot pattern = ScalePattern(0);
+    pattern.tracks[0].notesLastStep = kMaxSteps;
+    SequencerRig rig{pattern};
+    rig.core->SetTrackOffsets(std::array{100});
+    rig.PlayTo(4.0);
+    rig.transport.position = 0.0;
+    rig.PlayTo(4.0);
+    std::vector<int> steps(2 * 16);
+    std::iota(steps.begin(), steps.end(), 0);
+    EXPECT_EQ(rig.Notes(), steps);
+    EXPECT_EQ(rig.Onsets()[16], 4 * SequencerRig::kQuarterFrames + 4800);
 }
 
 TEST(Transport, TempoChangesNeitherSkipNorRepeatAStepOfAnOffsetTrack) {
