@@ -269,6 +269,25 @@ TEST(Recording, TheInputBecomesTheSlotsSampleInTwelveBits) {
               (std::vector<std::int16_t>{16384, 32752, -32768, 0, 0}));
 }
 
+TEST(Recording, AFinishedTakeWaitsThroughARestartOfTheAudioButARunningOneEnds) {
+    EngineRig rig;
+    rig.sampler.SetRecordInput(1, 50, 0);
+    rig.sampler.RequestRecordingStart(0);
+    rig.Render(30);
+    rig.sampler.RequestRecordingStop(0);
+    rig.sampler.RequestRecordingStart(1);
+    rig.Render(30);
+    rig.engine->SetActive(false);
+    rig.engine->SetActive(true);
+    rig.Render(30);
+
+    ASSERT_EQ(rig.sampler.Takes().Hold(), 0);
+    // 30 frames at 48 kHz, taken at 32 kHz.
+    EXPECT_NEAR(static_cast<double>(rig.sampler.Takes().HeldSamples().size()), 20, 1);
+    rig.sampler.Takes().Release();
+    EXPECT_EQ(rig.sampler.Takes().Hold(), std::nullopt) << "slot 2's take ended unfinished";
+}
+
 TEST(Recording, AResampledTakeEndsItselfAfterThirtySeconds) {
     CountingRig rig;
     rig.sampler.SetRecordInput(2, 50, 0);

@@ -76,8 +76,9 @@ void SamplerCore::DropRequests() noexcept {
     recordRequests_.Clear();
     auditionRequests_.DropPending();
     auditionRequests_.FreeRetired();
+    // A running take ends unheard, but a finished one waits for the next editor, however often the
+    // host deactivates the plug-in before one opens: the slot already plays it.
     recorder_.Stop();
-    takes_.DropPending();
     lastActivity_ = 0;
     collectedActivity_ = 0;
 }

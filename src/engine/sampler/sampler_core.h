@@ -79,7 +79,8 @@ public:
     [[nodiscard]] int LiveModulationOf(int slot, int code) const noexcept;
     [[nodiscard]] TakeHandOver& Takes() noexcept { return takes_; }
 
-    // While no block is processed. Samples, parameters and mappings that wait go on waiting.
+    // While no block is processed. Samples, parameters, mappings and a finished take that wait go
+    // on waiting.
 
     void PrepareSampler(double sampleRate) noexcept;
     void DeactivateSampler() noexcept;

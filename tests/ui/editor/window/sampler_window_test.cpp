@@ -7,6 +7,8 @@
 
 #include "engine/parameter_ids.h"
 #include "host/editor_window.h"
+#include "storage/folder_listing.h"
+#include "storage/storage_paths.h"
 #include "support/host/plugin_rig.h"
 
 namespace kuv::test {
@@ -49,6 +51,11 @@ protected:
         window.Click(static_cast<int>(x * kZoom), static_cast<int>(y * kZoom));
         window.Run(kFewTicks);
     }
+    /// Presses a point given in design units, and leaves the button down.
+    void Press(double x, double y) {
+        window.Press(static_cast<int>(x * kZoom), static_cast<int>(y * kZoom));
+        window.Run(kFewTicks);
+    }
 
     bool StateHas(const std::string& text) const {
         return rig.instance.GetState().find(text) != std::string::npos;
@@ -86,6 +93,32 @@ TEST_F(SamplerWindowTest, AutomationMovesTheSlotWithoutAnEcho) {
     (void)player.Render(player.BlockFrames());
     EXPECT_TRUE(StateBecomes("\"coarse\": 6", true));
     EXPECT_THAT(rig.instance.TakeEdits(), IsEmpty());
+}
+
+TEST_F(SamplerWindowTest, ATakeThatEndedWithTheEditorClosedOutlivesARestartOfTheAudio) {
+    constexpr double kInputToggle[] = {86.0, 134.75};
+    constexpr double kFirstRecordPad[] = {200.5, 147.8};
+    constexpr int kTakeFrames = 48000;
+    Click(kInputToggle[0], kInputToggle[1]);
+    ASSERT_TRUE(StateBecomes("\"rec_input_mode\": 1", true));
+    Press(kFirstRecordPad[0], kFirstRecordPad[1]);
+    (void)player.Render(kTakeFrames);
+    // Closing lets go of the pad, and the next block ends the take.
+    window.Close();
+    window.Release(0, 0);
+    (void)player.Render(player.BlockFrames());
+    // As when the host changes its block size.
+    auto& component = rig.instance.Component();
+    ASSERT_EQ(component.setActive(false), Steinberg::kResultOk);
+    ASSERT_EQ(component.setActive(true), Steinberg::kResultOk);
+
+    window.Open();
+    EXPECT_TRUE(StateBecomes("\"display_file_name\": \"REC S1 ", true));
+    const FolderListing recordings = ListFolder(RecordingsDirectory());
+    ASSERT_EQ(recordings.files.size(), 1U);
+    // At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
+    EXPECT_NEAR(static_cast<double>(FileSize(recordings.files[0]).value_or(0)),
+                44.0 + 2.0 * kTakeFrames * 2 / 3, 2.0 * player.BlockFrames());
 }
 
 }  // namespace
