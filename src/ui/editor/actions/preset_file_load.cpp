@@ -4,6 +4,7 @@
 
 #include "document/combined_document.h"
 #include "document/files.h"
+#include "document/preset_document.h"
 #include "storage/preset_library.h"
 
 namespace kuv::vst3 {
@@ -15,6 +16,9 @@ bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& d
     if (document.ReadSamplerSection(read) != ReadResult::Ok) {
         return false;
     }
+    // Samples that the file leaves as they were keep their buffers, so that loading the same file
+    // again costs the undo history nothing.
+    ShareUnchangedSamples(read, editor.preset);
     editor.preset = std::move(read);
     editor.InvalidateSizeText();
     editor.SendAllSlotSamples();

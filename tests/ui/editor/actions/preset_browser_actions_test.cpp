@@ -100,6 +100,34 @@ TEST(PresetBrowserActions, OneClickLoadsAndASecondWithin350MsCloses) {
     EXPECT_EQ(rig.document.preset.slots[0].sample_length_smpl, 0);
 }
 
+TEST(PresetBrowserActions, LoadingAPresetAgainKeepsOnlyTheSamplesThatChangedInTheUndoHistory) {
+    // A WAV file of 16-bit frames has a header of 44 bytes.
+    constexpr auto kWavBytes = [](int frames) { return 44U + 2U * frames; };
+    BrowserRig rig;
+    rig.GiveSample(0, 48000, "kick");
+    rig.GiveSample(1, 16000, "snare");
+    rig.SaveAs("Kit");
+    rig.document.preset = MakeInitialPreset();
+    rig.browser.Open(Mode::Load);
+    for (int load = 0; load < 4; ++load) {
+        rig.feedback.nowMs += 1000;
+        rig.browser.ClickFile(0);
+    }
+    EXPECT_EQ(rig.document.UndoHistoryBytes(), 0U);
+
+    rig.GiveSample(0, 24000, "kick");
+    rig.SaveAs("Kit");
+    rig.browser.Save();
+    rig.browser.Open(Mode::Load);
+    rig.feedback.nowMs += 1000;
+    rig.browser.ClickFile(0);
+    EXPECT_EQ(rig.document.UndoHistoryBytes(), kWavBytes(48000)) << "the first kick";
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_TRUE(rig.document.Undo()) << "each load is a step";
+    }
+    EXPECT_TRUE(rig.document.preset.slots[0].sample_data.empty());
+}
+
 TEST(PresetBrowserActions, KeysStepThroughThePresetsAndStopAtTheEnds) {
     BrowserRig rig;
     for (const char* name : {"b", "A", "c"}) {
