@@ -103,9 +103,13 @@ void VoiceBank::ResetPitchBends() noexcept {
 }
 
 void VoiceBank::PlayPadNote(int slot, int note) noexcept {
+    if (!SlotAnswersPad(slot)) {
+        return;
+    }
+    // Held, it lights the slot as a held note does, also where there is nothing to play.
+    padHeldNotes_[slot][note] = true;
     // A slot that the editor has cleared keeps its last sample here, but no range to play.
-    if (SlotAnswersPad(slot) && HasPlayableRange(slot)) {
-        padHeldNotes_[slot][note] = true;
+    if (HasPlayableRange(slot)) {
         TriggerSlotNote(slot, note, kPadVelocity, kPadChannel);
     }
 }

@@ -83,6 +83,37 @@ TEST(SamplerPanel, ARecordPadRecordsWhileItIsHeldOnceTheInputIsOn) {
     EXPECT_EQ(rig.actions.sampler.RecordArmBits(), 0U);
 }
 
+TEST(SamplerPanel, AHeldSlotTitleLightsTheSlotsActivityBarWithOrWithoutASample) {
+    for (const bool withSample : {true, false}) {
+        PanelRig rig;
+        if (withSample) {
+            GiveSample(rig, 0, 1000);
+            rig.document.SendAllSlotSamples();
+            rig.document.SyncEngineParameters();
+        }
+        const auto shownActivity = [&rig] {
+            rig.rig.Render(64);
+            rig.actions.Tick(vst3::TickStep::Meters);
+            rig.sampler->Tick(vst3::TickStep::Meters);
+            // The first slot's bar, under its pad.
+            const VSTGUI::CPoint bar{200.53, 114.78};
+            for (std::uint32_t i = 0; i < rig.frame.Frame().getNbViews(); ++i) {
+                auto* view = dynamic_cast<vst3::winui::Rule*>(rig.frame.Frame().getView(i));
+                if (view != nullptr && view->getViewSize().pointInside(bar)) {
+                    return view->isVisible();
+                }
+            }
+            throw std::runtime_error("no activity bar");
+        };
+        const auto title = PanelRig::Centre(rig.Find<vst3::winui::ModelTitle>(Tag::SlotTitle));
+        ASSERT_TRUE(rig.frame.Press(title));
+        EXPECT_TRUE(shownActivity()) << "with sample " << withSample;
+        rig.frame.Release(title);
+        (void)shownActivity();  // What was held since the last tick.
+        EXPECT_FALSE(shownActivity()) << "with sample " << withSample;
+    }
+}
+
 TEST(SamplerPanel, CopySlotModeGivesUpAfterTenSeconds) {
     PanelRig rig;
     GiveSample(rig, 0, 100);
