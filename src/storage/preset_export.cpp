@@ -31,7 +31,7 @@ public:
         }
     }
 
-    [[nodiscard]] int Count() const { return static_cast<int>(written_.size()); }
+    [[nodiscard]] int Count() const { return written_; }
 
 private:
     /// Equal for two paths that any file system might take for one file.
@@ -43,15 +43,18 @@ private:
         const std::string slotName = "slot " + std::to_string(slot + 1);
         std::string name = SanitizeExportName(SampleName(record), slotName);
         const auto file = [&] { return PathInside(folder, name + ".wav"); };
-        while (written_.contains(Identity(file()))) {
+        while (taken_.contains(Identity(file()))) {
             name += " (" + slotName + ')';
         }
+        // Taken even when the write fails, so that the names of the other samples stay the same.
+        taken_.insert(Identity(file()));
         if (WriteFileAtomically(file(), AsText(record.sample_data))) {
-            written_.insert(Identity(file()));
+            ++written_;
         }
     }
 
-    std::set<std::string> written_;
+    std::set<std::string> taken_;
+    int written_ = 0;
 };
 
 fs::path LabelledFolder(const fs::path& parent, std::string_view name) {

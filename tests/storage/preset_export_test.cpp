@@ -91,6 +91,14 @@ TEST_F(PresetExport, NoSampleOverwritesAnother) {
     }
 }
 
+TEST_F(PresetExport, ASampleThatCouldNotBeWrittenKeepsItsNameTaken) {
+    AddToLibrary("p.json", PresetWith({{"kick", "1"}, {"Kick", "2"}}));
+    destination.Write("Kuv Sample Presets/samples/p/kick.wav/in the way", "");
+    EXPECT_EQ(Export().samples, 1);
+    EXPECT_EQ(ExportedSamples(),
+              (Files{{"p/kick.wav/in the way", ""}, {"p/Kick (slot 2).wav", "2"}}));
+}
+
 TEST_F(PresetExport, NamesThatOnlySomeFileSystemsTellApartKeepBothSamples) {
     AddToLibrary("p.json", PresetWith({{"Ä", "1"}, {"ä", "2"}}));
     EXPECT_EQ(Export().samples, 2);
