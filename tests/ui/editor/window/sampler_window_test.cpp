@@ -80,10 +80,9 @@ protected:
         window.Run(kFewTicks);
     }
     void Click(DesignPoint point) { Click(point.x, point.y); }
-    /// Two clicks, close enough together to be a double click.
     void DoubleClick(DesignPoint point) {
-        window.Click(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
-        Click(point);
+        window.DoubleClick(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
+        window.Run(kFewTicks);
     }
     /// Turns the wheel over a knob by notches; positive turns it up.
     void Turn(DesignPoint knob, int notches) {
@@ -203,10 +202,7 @@ TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNe
     EXPECT_EQ(LoadMidiMappings()[ToIndex(SlotTarget::Scene3)], 22u);
 }
 
-TEST_F(SamplerWindowTest, EscapeAndTheExitChipLeaveMidiLearn) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "the test host sends keys on Linux only";
-#endif
+TEST_F(SamplerWindowTest, TheExitChipAndEscapeLeaveMidiLearn) {
     ShowSongWithSequencer(PresetWithASample(true));
     ToggleMidiLearn();
     Click(kMute);  // Picks MUTE, and mutes nothing.
@@ -214,16 +210,19 @@ TEST_F(SamplerWindowTest, EscapeAndTheExitChipLeaveMidiLearn) {
     ASSERT_TRUE(BindingBecomes(SlotTarget::Mute, 23));
     EXPECT_FALSE(StateHas("\"mute\": true"));
 
-    window.Key("Escape");
-    window.Run(kFewTicks);
+    Click(kExitMidiLearnChip);
     Click(kMute);
     EXPECT_TRUE(StateBecomes("\"mute\": true", true));
+    if (!window.SendsKeys()) {
+        return;
+    }
 
     ToggleMidiLearn();
     Click(kMute);
     MoveController(24, 64);
     ASSERT_TRUE(BindingBecomes(SlotTarget::Mute, 24));
-    Click(kExitMidiLearnChip);
+    window.Key("Escape");
+    window.Run(kFewTicks);
     Click(kMute);
     EXPECT_TRUE(StateBecomes("\"mute\": true", false));
 }
