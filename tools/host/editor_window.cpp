@@ -231,6 +231,11 @@ public:
         Press(x, y);
         Release(x, y);
     }
+    /// The window system tells a double click by the time between the presses.
+    void DoubleClick(int x, int y) {
+        Click(x, y);
+        Click(x, y);
+    }
     void Press(int x, int y) { Button(kLeftButton, x, y, True); }
     void Move(int x, int y) {
         MovePointer(x, y);
@@ -453,6 +458,13 @@ public:
         Press(x, y);
         Release(x, y);
     }
+    /// The second press comes as the window system reports a double click.
+    void DoubleClick(int x, int y) {
+        Click(x, y);
+        pressed_ = EditorWindowAt(x, y);
+        SendMessageW(pressed_, WM_LBUTTONDBLCLK, MK_LBUTTON, PointIn(pressed_, x, y));
+        Release(x, y);
+    }
     /// The editor's window under the point takes the press, and what follows until the release.
     void Press(int x, int y) {
         pressed_ = EditorWindowAt(x, y);
@@ -542,6 +554,9 @@ void EditorWindow::SetContentScale(float factor) {
 }
 void EditorWindow::Click(int x, int y) {
     impl_->Click(x, y);
+}
+void EditorWindow::DoubleClick(int x, int y) {
+    impl_->DoubleClick(x, y);
 }
 void EditorWindow::Press(int x, int y) {
     impl_->Press(x, y);

@@ -43,6 +43,8 @@ public:
 
     /// A press and release of the left button at a point of the window, given in pixels.
     void Click(int x, int y);
+    /// Two of them, as one double click.
+    void DoubleClick(int x, int y);
     /// The left button goes down at a point of the window; `Move` drags it there, and `Release`
     /// lets it go. Release what was pressed, or the button stays down for the next window.
     void Press(int x, int y);

@@ -75,8 +75,9 @@ void BarLane::OnDrag(const CPoint& where) {
         return;
     }
     const double height = std::clamp(1 - (where.y - cell.top) / cell.getHeight(), 0.0, 1.0);
-    const double value = discrete_ ? Min() + std::floor(Levels() * height)
-                                   : std::round(Min() + (Max() - Min()) * height);
+    // Rounded above the minimum, so that a half step rounds up on either side of zero.
+    const double value =
+        Min() + (discrete_ ? std::floor(Levels() * height) : std::round((Max() - Min()) * height));
     ChangeCell(column, std::min(static_cast<int>(value), Max()));
 }
 

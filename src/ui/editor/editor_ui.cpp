@@ -65,6 +65,7 @@ std::unique_ptr<EditorUi> EditorUi::Build(BuildTarget& target, const ActionConte
     topBar->Build(target);
     sampler->Build(target);
     ui->dialogs_.slotLearnOverlay = AddTo(frame, new winui::MidiLearnOverlay(kSlotLearnArea));
+    ui->dialogs_.slotLearnOverlay->SetTargets(sampler->LearnTargets());
 
     const auto firstSequencerView = static_cast<std::size_t>(frame.getNbViews());
     sequencer->Build(target);
@@ -72,6 +73,7 @@ std::unique_ptr<EditorUi> EditorUi::Build(BuildTarget& target, const ActionConte
         ui->sequencerViews_.push_back(frame.getView(static_cast<std::uint32_t>(index)));
     }
     ui->dialogs_.sceneLearnOverlay = AddTo(frame, new winui::MidiLearnOverlay(kSceneLearnArea));
+    ui->dialogs_.sceneLearnOverlay->SetTargets(sequencer->LearnTargets());
     library->Build(target);
 
     ui->BuildDialogs(target);

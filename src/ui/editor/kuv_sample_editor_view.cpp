@@ -18,6 +18,7 @@
 #include "ui/editor/dialog_states.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/text_fields.h"
+#include "ui/theme/theme_files.h"
 
 namespace kuv::vst3 {
 
@@ -133,7 +134,7 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
         uiTimer_->stop();
         uiTimer_ = nullptr;
     }
-    EndUserActivity();
+    EndUserActivity(true);
     UnregisterFromEngine();
     if (frame) {
         frame->unregisterKeyboardHook(this);
@@ -145,11 +146,15 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     pendingFile_.reset();
 }
 
-void KuvSampleEditorViewWin::EndUserActivity() {
+void KuvSampleEditorViewWin::EndUserActivity(bool closing) {
     if (frame) {
         EditorKeys::EndTextEditing(*frame);
     }
-    actions_.OnClose();
+    if (closing) {
+        actions_.OnClose();
+    } else {
+        actions_.OnRebuild();
+    }
 }
 
 bool KuvSampleEditorViewWin::ProviderIsOwn() const {
@@ -303,8 +308,8 @@ void KuvSampleEditorViewWin::InstallPalette() const {
     winui::ActivePalette = actions_.library.themes.Palette();
 }
 
-const std::string& KuvSampleEditorViewWin::ThemeId() const {
-    return actions_.library.themes.Current().libraryId;
+std::string KuvSampleEditorViewWin::ThemeId() const {
+    return winui::CurrentThemeId(actions_.library.themes.Current());
 }
 
 void KuvSampleEditorViewWin::FollowPresetTheme(const std::string& themeId) {
@@ -350,7 +355,7 @@ void KuvSampleEditorViewWin::Rebuild() {
         return;
     }
     const bool settingsOpen = ui_->Dialogs().settings && ui_->Dialogs().settings->IsOpen();
-    EndUserActivity();
+    EndUserActivity(false);
     DestroyUi();
     BuildUi();
     RefreshAll();

@@ -87,7 +87,13 @@ private:
     void ApplySequencerVisibility() override;
     void FitWindow() override;
     double Zoom() const override { return scale_.zoom; }
-    void RequestRebuild() override { rebuildRequested_ = true; }
+    /// Only views that exist need building anew: a window that is still to be built, or closed,
+    /// will show the theme when it is.
+    void RequestRebuild() override {
+        if (frame && ui_) {
+            rebuildRequested_ = true;
+        }
+    }
 
     /// The engine's resize callback; it tells which editor set it.
     struct ResizeCall {
@@ -117,9 +123,11 @@ private:
     void InstallPalette() const;
     /// The theme's picture, decoded; null without one or when it does not decode.
     [[nodiscard]] VSTGUI::SharedPointer<VSTGUI::CBitmap> LoadThemeBackgroundBitmap() const;
-    [[nodiscard]] const std::string& ThemeId() const;
-    /// Ends text entry, a held note, a preview and a recording, as closing or rebuilding must.
-    void EndUserActivity();
+    /// The listed theme that looks as this editor does, else "": what a saved song names.
+    [[nodiscard]] std::string ThemeId() const;
+    /// Ends text entry, a held note, a preview and a recording, as closing or rebuilding must;
+    /// closing ends the modes too.
+    void EndUserActivity(bool closing);
 
     [[nodiscard]] bool ProviderIsOwn() const;
     void RegisterWithEngine();

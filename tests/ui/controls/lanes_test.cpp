@@ -54,6 +54,16 @@ TEST_F(Lanes, ThePointersHeightSetsABar) {
                                     Edit{3, -12}, Edit{3, 12}));
 }
 
+TEST_F(Lanes, AHalfStepRoundsUpOnEitherSideOfZero) {
+    // The bar's value is min + (max - min) x (102 - y) / 100, rounded.
+    auto& lane = Make<BarLane>(-3, 3, true, false, Rgb(0xFFFFFF), 1.0);
+    frame_.Click(At(0, 77));  // -3 + 1.5
+    frame_.Click(At(1, 27));  // -3 + 4.5
+    lane.SetRange(-2, 2, true, false);
+    frame_.Click(At(2, 89.5));  // -2 + 0.5
+    EXPECT_THAT(edits_, ElementsAre(Edit{0, -1}, Edit{1, 2}, Edit{2, -1}));
+}
+
 TEST_F(Lanes, ThePressThatSetsALastStepEditsNothing) {
     auto& lane = MakeBars();
     int clicked = -1;

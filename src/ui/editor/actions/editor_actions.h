@@ -26,6 +26,13 @@ struct EditorActions {
         sequencer.OnDocumentReplaced();
         library.OnDocumentReplaced();
     }
+    /// The views are rebuilt: ends a held note, a preview or a recording. The modes go on.
+    void OnRebuild() {
+        sampler.OnClose();
+        sequencer.OnClose();
+        library.OnRebuild();
+    }
+    /// The window closes: the same, and the modes end.
     void OnClose() {
         sampler.OnClose();
         sequencer.OnClose();

@@ -44,10 +44,12 @@ public:
     }
     /// After the documents were replaced from outside: a restored state, undo, a loaded preset.
     void OnDocumentReplaced() {}
-    /// The window closes or is rebuilt: ends a held note, a preview or a recording.
+    /// The views are rebuilt: ends a preview. Learn mode and its pick go on.
+    void OnRebuild() { samples.OnClosed(); }
+    /// The window closes: ends a preview and learn mode.
     void OnClose() {
+        OnRebuild();
         midiLearn.OnClose();
-        samples.OnClosed();
         themes.OnClose();
     }
 

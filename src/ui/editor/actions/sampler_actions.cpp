@@ -188,10 +188,11 @@ void SamplerActions::PollSlotParamChanges() {
         return;
     }
     auto& document = context_.document;
+    bool moved = false;
     for (int taken = 0; taken < kMostParamChangesPerTick; ++taken) {
         const std::uint32_t word = context_.engine.Call<&EngineHooks::popParamChange>();
         if (word == kNothingAvailable) {
-            return;
+            break;
         }
         const auto change = UnpackParamChange(word);
         if (!change || IsSceneTarget(change->target) ||
@@ -202,10 +203,15 @@ void SamplerActions::PollSlotParamChanges() {
         if (change->slot == document.selectedSlot) {
             context_.feedback.Refresh(PanelId::Sampler);
         }
+        moved = true;
         const bool toggle = IsToggleTarget(change->target);
         context_.feedback.ShowLastChanged(
             std::string{SlotTargetTitle(change->target)},
             toggle ? OnOffText(change->value != 0) : std::to_string(change->value));
+    }
+    if (moved) {
+        // The host has these values already; the user's next edit is reported alone.
+        document.SendChangedSlotParams(true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/slot_record.h"
+#include "engine/slot_target.h"
 #include "ui/theme/theme_keys.h"
 
 // The fourteen knobs of the selected slot: what each is called, what it sets and where it lies.
@@ -22,6 +23,8 @@ struct SamplerKnob {
     double height;
     int ticks;
     std::int32_t SlotParamRecord::*field;
+    /// What automation and MIDI learn call the knob's field.
+    SlotTarget target;
 };
 
 inline constexpr int kSamplerKnobCount = 14;

@@ -148,6 +148,8 @@ std::string EditorDocument::ApplyEngineState() {
         }
     }
     InvalidateSizeText();
+    // The host restored these values itself; the user's next edit is reported alone.
+    SendChangedSlotParams(true);
     return themeId;
 }
 

@@ -59,7 +59,8 @@ public:
     // Rebuilding from the engine's stored document.
 
     /// Rebuilds both documents from the text that the engine stores, and takes its generation.
-    /// Returns the preset's theme id, which the caller may follow; empty when none was read.
+    /// The slot values read count as reported, since they came from the host. Returns the preset's
+    /// theme id, which the caller may follow; empty when none was read.
     std::string ApplyEngineState();
     /// True when the engine's state generation differs from the one last applied.
     [[nodiscard]] bool EngineStateChanged() const;

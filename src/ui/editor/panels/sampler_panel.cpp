@@ -25,6 +25,26 @@ void SamplerPanel::Build(BuildTarget& target) {
         target, views_, [&settings](int slot, bool pressed) { settings.PaintMute(slot, pressed); });
 }
 
+std::vector<winui::MidiLearnTarget> SamplerPanel::LearnTargets() const {
+    std::vector<winui::MidiLearnTarget> targets;
+    const auto add = [&targets](SlotTarget target, const VSTGUI::CView* view) {
+        if (view != nullptr) {
+            targets.push_back(LearnTargetAround(target, view->getViewSize()));
+        }
+    };
+    add(SlotTarget::Start, views_.startSlider);
+    add(SlotTarget::End, views_.endSlider);
+    add(SlotTarget::Loop, views_.loopSlider);
+    // The knob's own place: its view reaches further, for the ring and the label.
+    for (const SamplerKnob& knob : kSamplerKnobs) {
+        targets.push_back(LearnTargetAround(
+            knob.target, {knob.x, knob.y, knob.x + knob.width, knob.y + knob.height}));
+    }
+    add(SlotTarget::Mute, views_.muteChip);
+    add(SlotTarget::Solo, views_.soloChip);
+    return targets;
+}
+
 void SamplerPanel::Wire(DialogStack& dialogs) {
     waveform_.Wire(dialogs);
     loadSampleDialog_ = dialogs.loadSample;

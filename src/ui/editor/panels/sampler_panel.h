@@ -15,6 +15,7 @@ public:
 
     void Build(BuildTarget& target) override;
     void Wire(DialogStack& dialogs) override;
+    [[nodiscard]] std::vector<winui::MidiLearnTarget> LearnTargets() const override;
     void Refresh(PanelId panel) override;
     void Refresh(DialogId dialog) override;
     bool HandleControl(VSTGUI::CControl& control) override;

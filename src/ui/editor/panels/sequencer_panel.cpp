@@ -65,6 +65,16 @@ void SequencerPanel::Build(BuildTarget& target) {
     views_.valueLane->clock = [this] { return context_.feedback.NowMs(); };
 }
 
+std::vector<winui::MidiLearnTarget> SequencerPanel::LearnTargets() const {
+    std::vector<winui::MidiLearnTarget> targets;
+    for (int scene = 0; scene < std::ssize(views_.scenePads); ++scene) {
+        if (const winui::Chip* pad = views_.scenePads[static_cast<std::size_t>(scene)]) {
+            targets.push_back(LearnTargetAround(SceneTarget(scene), pad->getViewSize()));
+        }
+    }
+    return targets;
+}
+
 void SequencerPanel::Wire(DialogStack& dialogs) {
     sceneEditor_ = dialogs.sceneEditor;
     sceneNameField_ = dialogs.sceneNameField;

@@ -163,8 +163,8 @@ void BuildLanes(const Builder& build, SequencerPanelViews& views, Lane shownLane
     for (int column = 0; column < winui::StepLane::kColumns; ++column) {
         const double left = kLanesLeft + kColumnWidth * column;
         auto* caption =
-            Add<winui::Caption>(frame, CRect{left, 461.8, left + kColumnWidth + kColumnGap, 473.0},
-                                "", winui::MakeSegoeUiSemiboldFont(kLabelSize),
+            Add<winui::Caption>(frame, CRect{left, 461.8, left + kColumnWidth, 473.0}, "",
+                                winui::MakeSegoeUiSemiboldFont(kLabelSize),
                                 PaletteColor(ThemeColor::StepsMuted), 0.0, VSTGUI::kCenterText);
         views.stepValueCaptions[static_cast<std::size_t>(column)] = caption;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <vstgui/lib/cframe.h>
 #include <vstgui/lib/controls/icontrollistener.h>
 #include <vstgui/lib/events.h>
 
+#include "engine/slot_target.h"
 #include "ui/editor/model/editor_feedback.h"
 #include "ui/editor/model/tick_step.h"
 #include "ui/editor/panels/dialog_stack.h"
@@ -17,6 +20,16 @@ struct BuildTarget {
     VSTGUI::IControlListener& listener;
 };
 
+/// A control that MIDI learn can bind, marked a little beyond its edges so that the mark does
+/// not hide them.
+[[nodiscard]] inline winui::MidiLearnTarget LearnTargetAround(SlotTarget target,
+                                                              const VSTGUI::CRect& control) {
+    constexpr double kMarkMargin = 3.0;
+    VSTGUI::CRect mark = control;
+    mark.extend(kMarkMargin, kMarkMargin);
+    return {.target = ToIndex(target), .rect = mark};
+}
+
 /// One part of the window: the views it adds, the dialog callbacks it wires, the controls it
 /// answers and its share of the tick. A section holds views but no modes, and is made anew with
 /// every build of the views, so that no view pointer outlives its view.
@@ -28,6 +41,9 @@ public:
     virtual void Build(BuildTarget& /*target*/) {}
     /// Connects this part's callbacks of the dialogs, once they all exist.
     virtual void Wire(DialogStack& /*dialogs*/) {}
+    /// The controls of this part that MIDI learn can bind, once it is built, in the order of
+    /// their marks.
+    [[nodiscard]] virtual std::vector<winui::MidiLearnTarget> LearnTargets() const { return {}; }
 
     /// Brings the views of a panel or of a dialog in line, redrawing only what changed. A section
     /// ignores what it does not show.

@@ -88,10 +88,9 @@ TEST(SamplerActions, AutomationMovesTheSlotWithoutAnEcho) {
     EXPECT_EQ(rig.feedback.status, (Texts{"COARSE", "6"}));
     EXPECT_THAT(rig.reports, IsEmpty());
 
-    // The automated value and one edit are two changes, which are reported.
+    // The host has the automated value: an edit after it is reported alone.
     rig.actions.settings.SetKnob(1, 3);
-    EXPECT_THAT(rig.reports, ElementsAre(Report{0, ToIndex(SlotTarget::Coarse), 3},
-                                         Report{2, ToIndex(SlotTarget::Coarse), 6}));
+    EXPECT_THAT(rig.reports, ElementsAre(Report{0, ToIndex(SlotTarget::Coarse), 3}));
 }
 
 TEST(SamplerActions, MidiFollowAndTheOutputBypassOutliveTheEditor) {

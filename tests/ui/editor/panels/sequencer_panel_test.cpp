@@ -90,6 +90,18 @@ TEST(SequencerPanel, AFreshBuildShowsVelocityAndTheDefaultTexts) {
     EXPECT_NEAR(views.scenePads[7]->getViewSize().right, 748.4, 1e-9);
 }
 
+TEST(SequencerPanel, EachStepCaptionSpansExactlyTheColumnOfItsStep) {
+    PanelRig rig;
+    const auto& views = rig.views();
+    for (int column = 0; column < 16; ++column) {
+        const VSTGUI::CRect caption =
+            views.stepValueCaptions[static_cast<std::size_t>(column)]->getViewSize();
+        // The lanes' 16 columns are 54.95 wide from 125.2 on.
+        EXPECT_NEAR(caption.left, 125.2 + 54.95 * column, 1e-9) << "step " << column + 1;
+        EXPECT_NEAR(caption.right, 125.2 + 54.95 * (column + 1), 1e-9) << "step " << column + 1;
+    }
+}
+
 TEST(SequencerPanel, DrawnCellsReachTheDocumentAndTheCaptionsFollow) {
     PanelRig rig;
     const auto* gate = rig.views().gateLane;

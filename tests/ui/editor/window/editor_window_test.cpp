@@ -10,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/combined_document.h"
-#include "document/sequencer_document.h"
-#include "document/wav.h"
 #include "support/host/plugin_rig.h"
+#include "support/host/songs.h"
 
 namespace kuv::test {
 namespace {
@@ -28,21 +26,19 @@ std::string PresetNamed(const std::string& name) {
     return R"({"preset_name": ")" + name + R"(", "slots": []})";
 }
 
-/// Slot 1 holds a short sample.
-std::string PresetWithASample(bool useSequencer = false) {
-    constexpr int kFrames = 4800;
-    PresetDocument preset = MakeInitialPreset();
-    preset.preset_name = "With a sample";
-    SlotPreset& slot = preset.slots[0];
-    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
-    slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
-    slot.display_file_name = "Kick";
-    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
-    return BuildDocumentJson(preset, "", &sequencer, std::nullopt, useSequencer);
-}
-
 bool StateNames(const host::PluginInstance& instance, const std::string& name) {
     return instance.GetState().find(R"("preset_name": ")" + name + '"') != std::string::npos;
+}
+
+/// At the first zoom, 1.1, with the sequencer shown (1126 x 829 pixels): the main menu's
+/// "Initialize", which asks first.
+void PickInitializeFromTheMainMenu(host::EditorWindow& window) {
+    constexpr int kMainMenu[] = {1097, 27};
+    constexpr int kInitializeRow[] = {970, 63};
+    window.Click(kMainMenu[0], kMainMenu[1]);
+    window.Run(kFewTicks);
+    window.Click(kInitializeRow[0], kInitializeRow[1]);
+    window.Run(kFewTicks);
 }
 
 class EditorWindowTest : public testing::Test {
@@ -152,26 +148,53 @@ TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinks
 #if defined(_WIN32)
     GTEST_SKIP() << "the test host sends keys on Linux only";
 #endif
-    // At the first zoom, 1.1, with the sequencer shown: 1126 x 829 pixels.
-    constexpr int kMainMenu[] = {1097, 27};
-    constexpr int kInitializeRow[] = {970, 63};
-    rig.instance.LoadDocument(PresetWithASample(true));
-    host::EditorWindow window{rig.instance.Controller()};
-    window.Open();
-    window.Run(kFewTicks);
-    ASSERT_EQ(window.Size().getHeight(), 829);
+    // Also before the first tick: the views that opening built are the ones that it shows.
+    for (const bool beforeTheFirstTick : {false, true}) {
+        rig.instance.LoadDocument(PresetWithASample(true));
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        if (!beforeTheFirstTick) {
+            window.Run(kFewTicks);
+            ASSERT_EQ(window.Size().getHeight(), 829);
+        }
 
-    window.Click(kMainMenu[0], kMainMenu[1]);
-    window.Run(kFewTicks);
-    window.Click(kInitializeRow[0], kInitializeRow[1]);
-    window.Run(kFewTicks);
-    EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos) << "asked first";
-    window.Key("Return");
-    window.Run(kFewTicks);
+        PickInitializeFromTheMainMenu(window);
+        EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos) << "asked first";
+        window.Key("Return");
+        window.Run(kFewTicks);
 
-    EXPECT_EQ(window.Size().getHeight(), 368) << "the sequencer is off";
-    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos);
-    window.Close();
+        EXPECT_EQ(window.Size().getHeight(), 368) << "the sequencer is off";
+        EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
+            << (beforeTheFirstTick ? "before the first tick" : "later");
+        window.Close();
+    }
+}
+
+TEST_F(EditorWindowTest, TheSavedSongNamesTheListedThemeThatLooksAsTheWindowDoes) {
+    rig.storage.Write("Themes/Red.json", R"({"name": "Red", "bg": "#ff0000"})");
+    struct Case {
+        const char* activeTheme;  ///< As another instance, or a person, left the file.
+        const char* savedThemeId;
+    };
+    // In this order: a song that names a theme shows it when the window opens again.
+    const Case cases[] = {
+        // Named after a theme that has gone from the list.
+        {R"({"name": "Green", "bg": "#00ff00", "library_id": "Green"})", nullptr},
+        {R"({"name": "Red", "bg": "#ff0000"})", R"("theme_id": "Red")"},
+    };
+    for (const Case& c : cases) {
+        rig.storage.Write("PresetStorage/theme.json", c.activeTheme);
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        window.Run(kFewTicks);
+        const std::string saved = rig.instance.GetState();
+        window.Close();
+        if (c.savedThemeId) {
+            EXPECT_NE(saved.find(c.savedThemeId), std::string::npos) << c.activeTheme;
+        } else {
+            EXPECT_EQ(saved.find("\"theme_id\""), std::string::npos) << c.activeTheme;
+        }
+    }
 }
 
 TEST_F(EditorWindowTest, TakesAClickBetweenItsTicks) {

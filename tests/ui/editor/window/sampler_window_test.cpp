@@ -1,15 +1,20 @@
 // The sampler's controls as a host sees them: through the editor window of the built bundle.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "engine/parameter_ids.h"
 #include "host/editor_window.h"
 #include "storage/folder_listing.h"
+#include "storage/midi_mappings.h"
 #include "storage/storage_paths.h"
 #include "support/host/plugin_rig.h"
+#include "support/host/songs.h"
 
 namespace kuv::test {
 namespace {
@@ -19,11 +24,36 @@ using host::HostEdit;
 using testing::Contains;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kFewTicks = 120ms;
-/// A new editor's zoom, and the height of its window without the sequencer.
+/// A new editor's zoom, and the height of its window without the sequencer and with it.
 constexpr double kZoom = 1.1;
 constexpr int kShownHeight = 368;
+constexpr int kShownHeightWithSequencer = 829;
+
+/// Places in design units, with the sequencer shown.
+struct DesignPoint {
+    double x;
+    double y;
+};
+constexpr DesignPoint kMainMenuChip{998, 25};
+constexpr DesignPoint kMidiLearnRow{914, 160};
+constexpr DesignPoint kExitMidiLearnChip{432, 25};
+/// The logo, which opens the menu of scales and themes.
+constexpr DesignPoint kLogo{55, 25};
+constexpr DesignPoint kSecondThemeRow{90, 211};
+constexpr DesignPoint kMute{120.59, 267.5};
+constexpr DesignPoint kClearChip{542.6, 191};
+/// The middles of the knobs of the knob table.
+constexpr DesignPoint kPanKnob{925.91, 286.6};
+constexpr DesignPoint kLevelKnob{978.91, 286.6};
+constexpr DesignPoint kThirdScenePad{340.75, 355.8};
+
+testing::Matcher<HostEdit> PerformOf(std::uint32_t id) {
+    return testing::AllOf(Field(&HostEdit::kind, HostEdit::Kind::Perform),
+                          Field(&HostEdit::id, id));
+}
 
 class SamplerWindowTest : public testing::Test {
 protected:
@@ -55,6 +85,63 @@ protected:
     void Press(double x, double y) {
         window.Press(static_cast<int>(x * kZoom), static_cast<int>(y * kZoom));
         window.Run(kFewTicks);
+    }
+    void Click(DesignPoint point) { Click(point.x, point.y); }
+    void DoubleClick(DesignPoint point) {
+        window.DoubleClick(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
+        window.Run(kFewTicks);
+    }
+    /// Turns the wheel over a knob by notches; positive turns it up.
+    void Turn(DesignPoint knob, int notches) {
+        window.Wheel(static_cast<int>(knob.x * kZoom), static_cast<int>(knob.y * kZoom), notches);
+        window.Run(kFewTicks);
+    }
+
+    /// Restores a song, and waits until the window shows it with the sequencer.
+    void ShowSongWithSequencer(const std::string& song) {
+        rig.instance.LoadDocument(song);
+        for (auto waited = 0ms;
+             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+    }
+
+    /// The main menu's row, while the sequencer is shown.
+    void ToggleMidiLearn() {
+        Click(kMainMenuChip);
+        Click(kMidiLearnRow);
+    }
+
+    /// A controller of MIDI channel 1 moves, as a host hands it over; the window sees it.
+    void MoveController(int controller, int value) {
+        player.SendController(0, controller, value);
+        (void)player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+    }
+
+    /// Waits until the saved bindings bind `target` to `controller`, for at most two seconds.
+    bool BindingBecomes(SlotTarget target, std::uint32_t controller) {
+        for (auto waited = 0ms; waited < 2000ms; waited += kFewTicks) {
+            if (LoadMidiMappings()[static_cast<std::size_t>(ToIndex(target))] == controller) {
+                return true;
+            }
+            window.Run(kFewTicks);
+        }
+        return false;
+    }
+
+    /// The loudest sample of a note of channel 1, held for a while.
+    float PeakOfANote() {
+        player.NoteOn(0, 60);
+        const host::BusAudio audio = player.Render(2048);
+        player.NoteOff(0, 60);
+        (void)player.Render(player.BlockFrames());
+        float peak = 0.0f;
+        for (const float sample : audio.front().left) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
     }
 
     bool StateHas(const std::string& text) const {
@@ -119,6 +206,131 @@ TEST_F(SamplerWindowTest, ATakeThatEndedWithTheEditorClosedOutlivesARestartOfThe
     // At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
     EXPECT_NEAR(static_cast<double>(FileSize(recordings.files[0]).value_or(0)),
                 44.0 + 2.0 * kTakeFrames * 2 / 3, 2.0 * player.BlockFrames());
+}
+
+TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNext) {
+    ShowSongWithSequencer(PresetWithASample(true));
+    ToggleMidiLearn();
+    // Between the marks the overlay takes the press, and nothing is picked.
+    Click(kClearChip);
+    MoveController(30, 64);
+    EXPECT_EQ(LoadMidiMappings(), MidiMappingTable{});
+
+    Click(kLevelKnob);
+    MoveController(20, 64);
+    ASSERT_TRUE(BindingBecomes(SlotTarget::Level, 20));
+    MoveController(20, 0);
+    EXPECT_TRUE(StateBecomes("\"output_level\": 0", true));
+    EXPECT_LT(PeakOfANote(), 1e-4f);
+    MoveController(20, 127);
+    EXPECT_TRUE(StateBecomes("\"output_level\": 0", false));
+    EXPECT_GT(PeakOfANote(), 0.05f);
+
+    Click(kThirdScenePad);
+    MoveController(22, 64);
+    EXPECT_TRUE(BindingBecomes(SlotTarget::Scene3, 22));
+
+    DoubleClick(kLevelKnob);
+    EXPECT_TRUE(BindingBecomes(SlotTarget::Level, kNoController));
+    EXPECT_EQ(LoadMidiMappings()[ToIndex(SlotTarget::Scene3)], 22u);
+}
+
+TEST_F(SamplerWindowTest, TheExitChipAndEscapeLeaveMidiLearn) {
+    ShowSongWithSequencer(PresetWithASample(true));
+    ToggleMidiLearn();
+    Click(kMute);  // Picks MUTE, and mutes nothing.
+    MoveController(23, 64);
+    ASSERT_TRUE(BindingBecomes(SlotTarget::Mute, 23));
+    EXPECT_FALSE(StateHas("\"mute\": true"));
+
+    Click(kExitMidiLearnChip);
+    Click(kMute);
+    EXPECT_TRUE(StateBecomes("\"mute\": true", true));
+    if (!window.SendsKeys()) {
+        return;
+    }
+
+    ToggleMidiLearn();
+    Click(kMute);
+    MoveController(24, 64);
+    ASSERT_TRUE(BindingBecomes(SlotTarget::Mute, 24));
+    window.Key("Escape");
+    window.Run(kFewTicks);
+    Click(kMute);
+    EXPECT_TRUE(StateBecomes("\"mute\": true", false));
+}
+
+TEST_F(SamplerWindowTest, MidiLearnAndItsPickOutlastEveryNewBuildOfTheViews) {
+    ShowSongWithSequencer(PresetWithASample(true));
+    ToggleMidiLearn();
+    Click(kLevelKnob);
+
+    // A theme picked from the menu behind the logo builds every view anew.
+    Click(kLogo);
+    Click(kSecondThemeRow);
+    MoveController(20, 64);
+    EXPECT_TRUE(BindingBecomes(SlotTarget::Level, 20));
+
+    // So does a theme that another instance makes current; the file is looked at once a second.
+    rig.storage.Write("PresetStorage/theme.json", R"({"name": "Red", "bg": "#ff0000"})");
+    window.Run(1500ms);
+    MoveController(21, 64);
+    EXPECT_TRUE(BindingBecomes(SlotTarget::Level, 21));
+
+    // The new views are marked again: a press on MUTE picks it.
+    Click(kMute);
+    MoveController(23, 64);
+    EXPECT_TRUE(BindingBecomes(SlotTarget::Mute, 23));
+    EXPECT_FALSE(StateHas("\"mute\": true"));
+}
+
+TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAlone) {
+    ShowSongWithSequencer(PresetWithASample(true));
+    const auto coarse = SlotParamId(0, SlotTarget::Coarse);
+    const auto fine = SlotParamId(0, SlotTarget::Fine);
+    const auto pan = SlotParamId(0, SlotTarget::Pan);
+    struct Case {
+        const char* elsewhere;
+        std::function<void()> move;
+        std::vector<std::uint32_t> moved;
+    };
+    const Case cases[] = {
+        {"a restored song",
+         [&] {
+             rig.instance.LoadDocument(R"({"slots": [{"coarse": 3, "fine": 10}]})");
+             EXPECT_TRUE(StateBecomes("\"coarse\": 3", true));
+         },
+         {coarse, fine}},
+        {"automation",
+         [&] {
+             player.SetParameter(coarse, 0.75);  // -12..12: +6
+             player.SetParameter(fine, 0.7);     // -50..50: +20
+             (void)player.Render(player.BlockFrames());
+             EXPECT_TRUE(StateBecomes("\"coarse\": 6", true));
+         },
+         {coarse, fine}},
+        {"a learned controller",
+         [&] {
+             ToggleMidiLearn();
+             Click(kPanKnob);
+             MoveController(20, 64);
+             EXPECT_TRUE(BindingBecomes(SlotTarget::Pan, 20));
+             Click(kExitMidiLearnChip);
+             MoveController(20, 0);
+             EXPECT_TRUE(StateBecomes("\"output_pan\": 0", true));
+         },
+         {pan}},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        (void)rig.instance.TakeEdits();
+        Turn(kLevelKnob, -1);
+        const auto edits = rig.instance.TakeEdits();
+        EXPECT_THAT(edits, Contains(PerformOf(SlotParamId(0, SlotTarget::Level)))) << c.elsewhere;
+        for (const auto id : c.moved) {
+            EXPECT_THAT(edits, Not(Contains(PerformOf(id)))) << c.elsewhere << ": no echo";
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/combined_document.h"
+#include "document/sequencer_document.h"
+#include "document/wav.h"
+
+namespace kuv::test {
+
+/// A song whose slot 1 holds a short constant sample called "Kick", and nothing else.
+inline std::string PresetWithASample(bool useSequencer = false) {
+    constexpr int kFrames = 4800;
+    PresetDocument preset = MakeInitialPreset();
+    preset.preset_name = "With a sample";
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
+    slot.display_file_name = "Kick";
+    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    return BuildDocumentJson(preset, "", &sequencer, std::nullopt, useSequencer);
+}
+
+}  // namespace kuv::test
