@@ -19,6 +19,8 @@
 #include <vstgui/lib/platform/iplatformframe.h>
 #include <vstgui/lib/platform/platformfactory.h>
 #include <vstgui/lib/platform/win32/win32factory.h>
+
+#include "document/utf8.h"
 #endif
 
 namespace kuv::vst3 {
@@ -158,6 +160,8 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
     return true;
 }
 
+void ShareResourcesWithToolkit(const std::filesystem::path& /*resources*/) {}
+
 #else
 
 namespace {
@@ -207,6 +211,15 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
     }
     GuardWindowEvents(frame, eventGuard);
     return true;
+}
+
+void ShareResourcesWithToolkit(const std::filesystem::path& resources) {
+    const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory();
+    if (!factory || resources.empty() || factory->getResourceBasePath()) {
+        return;
+    }
+    // The toolkit appends "Fonts\*" to the path as it stands, so the path ends in a separator.
+    factory->setResourceBasePath(VSTGUI::UTF8String(PathToUtf8(resources / "")));
 }
 
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 
 #include <vstgui/lib/cframe.h>
@@ -19,5 +20,12 @@ namespace kuv::vst3 {
                                          VSTGUI::PlatformType type,
                                          Steinberg::IPlugFrame* plugFrame,
                                          std::recursive_mutex& eventGuard);
+
+/// Tells the toolkit where the bundle's Resources are, so that it draws with the bundle's own
+/// fonts. On Windows it builds its font set from their Fonts folder once, when it makes its first
+/// font, and only if it has been told the folder by then; on Linux it finds the folder by itself,
+/// and this does nothing. A folder that the toolkit knows already is kept, as is an empty one.
+/// User-interface thread only.
+void ShareResourcesWithToolkit(const std::filesystem::path& resources);
 
 }  // namespace kuv::vst3

@@ -96,6 +96,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     auto guard = GuardDocuments();
     uiThread_ = std::this_thread::get_id();
     InitResourcePaths();
+    ShareResourcesWithToolkit(ResourcesDirectory());
     actions_.library.themes.ReloadActiveTheme(true);
     InstallPalette();
     scale_ = scale_.WithWidth(rect.getWidth(), document_.useSequencer);
