@@ -172,8 +172,7 @@ def host_edit_trial(name, first, work, environment):
     # The first beat plays slot 1 alone.
     beat = SAMPLE_RATE // 2
     before, after = (audio_check.rms_db(audio[1][0][:beat]) for audio in (first, edited))
-    # A known limit: the state holds the document, which a host's change does not reach while the
-    # editor is closed, and Ardour restores no parameter values of its own over a state.
+    # Ardour restores no parameter values of its own over a state: the state must hold the change.
     report(after < before - 3, "a level set by the host survives saving and reloading",
            f"slot 1 at {before:.2f} dB before, {after:.2f} dB after")
 

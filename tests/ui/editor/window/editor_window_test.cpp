@@ -13,6 +13,7 @@
 #include "document/combined_document.h"
 #include "document/sequencer_document.h"
 #include "document/wav.h"
+#include "engine/parameter_ids.h"
 #include "support/host/plugin_rig.h"
 
 namespace kuv::test {
@@ -244,6 +245,23 @@ TEST_F(EditorWindowTest, ARestoredStateIsNotOverwrittenBeforeTheEditorHasReadIt)
     EXPECT_TRUE(StateNames(rig.instance, "Restored"));
     window.Close();
     EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+}
+
+TEST_F(EditorWindowTest, OpensWithWhatAutomationChangedWhileItWasClosed) {
+    rig.instance.LoadDocument(PresetWithASample());
+    {
+        host::Player player{rig.instance};
+        player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+        player.Render(player.BlockFrames());
+    }
+    // Active again, as after a change of the block size.
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    // With the editor open, the state is its document.
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+    window.Close();
 }
 
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
