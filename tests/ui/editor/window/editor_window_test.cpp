@@ -264,6 +264,18 @@ TEST_F(EditorWindowTest, OpensWithWhatAutomationChangedWhileItWasClosed) {
     window.Close();
 }
 
+TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
+    rig.instance.LoadDocument(PresetWithASample());
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+    player.Render(player.BlockFrames());
+    window.Close();
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+}
+
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
