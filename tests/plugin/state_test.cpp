@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <public.sdk/source/common/memorystream.h>
@@ -229,6 +231,41 @@ TEST(State, ASceneThatTheHostLaunchedWithoutAnEditorIsWhereANewInstanceStarts) {
     EXPECT_NEAR(Onset(PlayHalfABar(copy)), kLaterStep * kFramesPerStep, 1);
     EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7);
     EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
+}
+
+/// Under the thread sanitizer too.
+TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    constexpr int kSaves = 50;
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(0));
+    host::Player player{rig.instance};
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::thread audio{[&] {
+        while (!stop) {
+            player.Render(player.BlockFrames());
+            ++blocks;
+        }
+    }};
+    const auto awaitBlocks = [&](int count) {
+        for (const int start = blocks; blocks < start + count;) {
+            std::this_thread::yield();
+        }
+    };
+    for (int save = 0; save < kSaves; ++save) {
+        player.SetParameter(kLevel, save % 2 == 0 ? 0.3 : 0.6);
+        static_cast<void>(rig.instance.GetState());
+    }
+    player.SetParameter(kLevel, 0.2);
+    awaitBlocks(2);
+    const std::string saved = rig.instance.GetState();
+    stop = true;
+    audio.join();
+
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.2);
 }
 
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {
