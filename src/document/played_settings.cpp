@@ -50,16 +50,16 @@ void TakeUpSettingChanges(AudioEngine& engine) {
         return;
     }
     const std::string_view text = AsText(engine.DocumentBlob);
-    // Most saves find nothing new, and the settings are read without the samples.
-    if (Sections settings =
-            ReadSections(CombinedDocument{text, CombinedDocument::Samples::LeftOut});
-        !settings.preset || !ApplyChanges(settings, changes)) {
-        return;
+    {
+        // Often the document holds the values already, as when a host sends back those that it
+        // restored: that is found without reading the samples.
+        const CombinedDocument settings{text, CombinedDocument::Samples::LeftOut};
+        Sections read = ReadSections(settings);
+        if (settings.HasNewerFormat() || !read.preset || !ApplyChanges(read, changes)) {
+            return;
+        }
     }
     const CombinedDocument document{text};
-    if (document.HasNewerFormat()) {
-        return;
-    }
     Sections sections = ReadSections(document);
     if (!sections.preset) {
         return;
