@@ -276,6 +276,23 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
+TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocumentIsOpen) {
+    rig.instance.LoadDocument(PresetWithASample());
+    host::Player player{rig.instance};
+    host::EditorWindow first{rig.instance.Controller()};
+    host::EditorWindow second{rig.instance.Controller()};
+    first.Open();
+    second.Open();
+    second.Run(kFewTicks);
+    second.Close();
+    player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+    player.Render(player.BlockFrames());
+    first.Run(kFewTicks);
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+    first.Close();
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+}
+
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
