@@ -43,6 +43,7 @@ private:
 
     void Note(std::size_t cell, std::int32_t value) noexcept;
 
+    static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
     std::array<std::atomic<std::uint64_t>, kSceneCell + 1> cells_{};
     /// The number of the latest change, counted from 1; written after its cell.
     std::atomic<std::uint64_t> latest_{0};
