@@ -19,6 +19,15 @@ int ListedOr(int value, std::span<const int> listed, int fallback) {
     return std::ranges::find(listed, value) != listed.end() ? value : fallback;
 }
 
+/// A scene's pattern number as an index from 0; a scene that names none plays the first.
+int PatternIndexOfNumber(const std::optional<int>& number) {
+    if (!number) {
+        return 0;
+    }
+    return *number > kPatternNumberRange.max ? kPatternIndexRange.max
+                                             : std::max(*number - 1, kPatternIndexRange.min);
+}
+
 }  // namespace
 
 int DefaultStepValue(Lane lane) noexcept {
@@ -96,6 +105,34 @@ std::vector<int> NormalizePatternIndices(std::vector<int> indices, std::size_t t
         index = kPatternIndexRange.Clamp(index);
     }
     return indices;
+}
+
+std::vector<int> ScenePatternIndices(const SequencerDocument& document, int scene) {
+    std::vector<int> indices(document.tracks.size(), 0);
+    if (scene < 0 || scene >= std::ssize(document.chordPresets)) {
+        return indices;
+    }
+    const auto& patterns = document.chordPresets[static_cast<std::size_t>(scene)].patterns;
+    for (std::size_t track = 0; track < std::min(indices.size(), patterns.size()); ++track) {
+        indices[track] = PatternIndexOfNumber(patterns[track]);
+    }
+    return indices;
+}
+
+bool MakeSceneCurrent(SequencerDocument& document, int scene) {
+    if (scene < 0 || scene >= std::ssize(document.chordPresets)) {
+        return false;
+    }
+    document.currentSceneIndex = scene;
+    document.currentTrackPatternIndices = ScenePatternIndices(document, scene);
+    const std::size_t tracks = document.currentTrackPatternIndices->size();
+    auto& patterns = document.chordPresets[static_cast<std::size_t>(scene)].patterns;
+    for (std::size_t track = 0; track < std::min(tracks, patterns.size()); ++track) {
+        if (!patterns[track]) {
+            patterns[track] = kPatternNumberRange.min;
+        }
+    }
+    return true;
 }
 
 std::vector<int> LaneStepValues(const LaneDoc& lane, std::size_t step) {

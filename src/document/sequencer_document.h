@@ -140,6 +140,15 @@ void AssignTrackColors(SequencerDocument& document);
 /// The step's list, or else its one value. Empty for a step that the lane does not have.
 [[nodiscard]] std::vector<int> LaneStepValues(const LaneDoc& lane, std::size_t step);
 
+/// The pattern index, from 0, that the scene chooses for each track of the document; 0 where it
+/// names none, and for every track when there is no such scene.
+[[nodiscard]] std::vector<int> ScenePatternIndices(const SequencerDocument& document, int scene);
+
+/// Makes a scene the current one, as its launch does: every track's current pattern becomes the
+/// scene's, and the scene names the first pattern where it named none. False, and nothing changes,
+/// when the document has no such scene.
+bool MakeSceneCurrent(SequencerDocument& document, int scene);
+
 /// True when some step holds more than one value.
 [[nodiscard]] bool HasChordSteps(const LaneDoc& lane);
 

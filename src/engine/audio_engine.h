@@ -14,6 +14,7 @@
 #include "engine/limits.h"
 #include "engine/sampler/sampler_core.h"
 #include "engine/sequencer/sequencer_core.h"
+#include "engine/setting_changes.h"
 
 namespace Steinberg::Vst {
 struct ProcessData;
@@ -41,7 +42,9 @@ struct AudioEngine {
     /// that the editor has not read, because they speak of the document that is being replaced.
     void NoteStateRestored() noexcept;
 
-    SamplerCore Sampler;
+    /// What automation and learned controllers changed since the stored document was replaced.
+    SettingChanges Changes;
+    SamplerCore Sampler{Changes};
     SequencerCore Sequencer;
 
     // Set and called on the user-interface thread. Whoever sets one clears it before going away.
@@ -53,8 +56,8 @@ struct AudioEngine {
     std::atomic<double> EditorWidth{0.0};
     std::atomic<double> EditorHeight{0.0};
 
-    /// Guards the blob and the provider. Never taken on the audio thread; taken before the
-    /// sequencer's mutex when both are held.
+    /// Guards the blob, the provider and the reading side of `Changes`. Never taken on the audio
+    /// thread; taken before the sequencer's mutex when both are held.
     std::mutex DocumentMutex;
     /// The combined document as UTF-8, without a terminator.
     std::vector<std::uint8_t> DocumentBlob;

@@ -167,6 +167,7 @@ void FillDocumentHooks(EngineHooks& table) {
         const auto text = SpanOf(bytes, count);
         const std::lock_guard lock{Engine(engine).DocumentMutex};
         Engine(engine).DocumentBlob.assign(text.begin(), text.end());
+        Engine(engine).Changes.Settle();
     };
     table.stateBlobSize = [](void* engine) {
         const std::lock_guard lock{Engine(engine).DocumentMutex};

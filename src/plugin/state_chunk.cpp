@@ -6,6 +6,7 @@
 
 #include "document/apply_state.h"
 #include "document/make_engine_hooks.h"
+#include "document/played_settings.h"
 #include "engine/audio_engine.h"
 #include "plugin/chunk_fields.h"
 
@@ -78,31 +79,43 @@ std::uint32_t WholePixels(double size) {
     return size > 0 ? static_cast<std::uint32_t>(std::min(std::round(size), kLargest)) : 0;
 }
 
-/// With the document mutex held.
-void RefreshDocument(AudioEngine& engine) {
+/// With the document mutex held. True when the provider gave a text.
+bool TakeProvidedDocument(AudioEngine& engine) {
     const DocumentSource& provider = engine.DocumentProvider;
     if (!provider.context || !provider.size || !provider.copy) {
-        return;
+        return false;
     }
     const std::int32_t size = provider.size(provider.context);
     if (size < 1) {
-        return;
+        return false;
     }
     // Built beside the stored text, which a provider that fails must not destroy.
     Bytes text(size);
-    if (const std::int32_t copied = provider.copy(provider.context, text.data(), size);
-        copied > 0) {
-        text.resize(std::min(copied, size));
-        engine.DocumentBlob = std::move(text);
+    const std::int32_t copied = provider.copy(provider.context, text.data(), size);
+    if (copied < 1) {
+        return false;
+    }
+    text.resize(std::min(copied, size));
+    engine.DocumentBlob = std::move(text);
+    engine.Changes.Settle();
+    return true;
+}
+
+/// With the document mutex held. The open editor's text holds what it has heard of the engine's
+/// changes; without one, the stored text takes them up itself.
+void RefreshDocument(AudioEngine& engine) {
+    if (!TakeProvidedDocument(engine)) {
+        TakeUpSettingChanges(engine);
     }
 }
 
 /// The generation moves with the text, so that an editor which has not yet read this text cannot
-/// write its own over it.
+/// write its own over it. What the engine changed before belongs to the text replaced.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
     Bytes blob{text.begin(), text.end()};
     const std::scoped_lock lock{engine.DocumentMutex};
     engine.DocumentBlob.swap(blob);
+    engine.Changes.Settle();
     ++engine.StateGeneration;
 }
 
@@ -139,6 +152,12 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     const auto text = TakeProcessorHeader(reader) ? reader.TakeCounted() : std::nullopt;
     if (!text) {
         return;
+    }
+    {
+        // What the engine changed so far belongs to the document being replaced: a save meanwhile
+        // must not lay that document's scene over the live pattern that this chunk brings.
+        const std::scoped_lock lock{engine.DocumentMutex};
+        engine.Changes.Settle();
     }
     const CombinedDocument document{AsText(*text)};
 

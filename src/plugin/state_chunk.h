@@ -11,7 +11,8 @@ namespace kuv {
 
 struct AudioEngine;
 
-/// The document is the open editor's, or else the one last stored, byte for byte.
+/// The document is the open editor's, or else the one last stored with the settings that
+/// automation and learned controllers changed since; byte for byte when they changed none.
 [[nodiscard]] Bytes WriteProcessorState(AudioEngine& engine);
 
 /// Changes nothing unless the chunk holds at least a whole document text. Of what follows that

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <public.sdk/source/common/memorystream.h>
@@ -6,6 +9,7 @@
 #include "document/combined_document.h"
 #include "document/compile.h"
 #include "document/wav.h"
+#include "engine/parameter_ids.h"
 #include "storage/midi_mappings.h"
 #include "support/decimal_comma_locale.h"
 #include "support/host/plugin_rig.h"
@@ -181,6 +185,132 @@ TEST(State, AStoredLivePatternWinsUnlessItIsUnusable) {
     live.pop_back();
     rig.instance.SetState(Chunk(SongText(1), SequencerChunk(live)));
     EXPECT_NEAR(Onset(PlayHalfABar(rig.instance)), kFramesPerStep, 1);
+}
+
+/// The first frames of a note of slot 1 at full velocity: its constant, centred, times its level.
+float NoteLevel(host::PluginInstance& instance) {
+    host::Player player{instance};
+    player.NoteOn(0, 60);
+    return player.Render(512).front().left[100];
+}
+
+TEST(State, WhatTheHostChangedWithoutAnEditorIsSavedAndPlayedByANewInstance) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    constexpr int kLearnedController = 20;
+    constexpr double kCentredHalf = 0.5 * 0.70710678;  // 16384 / 32768, times cos 45 degrees
+    struct Case {
+        const char* how;
+        std::function<void(host::Player&)> change;
+        int level;  // 0..100, the gain in percent
+    };
+    const Case cases[] = {
+        {"automation", [&](host::Player& player) { player.SetParameter(kLevel, 0.2); }, 20},
+        // (100 x 32 + 63) / 127, rounded down.
+        {"a learned controller",
+         [&](host::Player& player) { player.SendController(0, kLearnedController, 32); }, 25},
+    };
+    const PrivateStorage storage;
+    MidiMappingTable table{};
+    table[ToIndex(SlotTarget::Level)] = kLearnedController;
+    ASSERT_TRUE(SaveMidiMappings(table));
+
+    for (const Case& c : cases) {
+        host::PluginInstance instance{BuiltBundle()};
+        instance.LoadDocument(SongText(0));
+        {
+            host::Player player{instance};
+            c.change(player);
+            player.Render(512);
+        }
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(instance.GetState());
+        EXPECT_NEAR(NoteLevel(copy), kCentredHalf * c.level / 100, 1e-5) << c.how;
+        EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), c.level / 100.0) << c.how;
+        EXPECT_TRUE(copy.GetState() == instance.GetState()) << c.how;
+    }
+}
+
+TEST(State, ASceneThatTheHostLaunchedWithoutAnEditorIsWhereANewInstanceStarts) {
+    constexpr int kLaterStep = 5;
+    SequencerDocument sequencer = PatternOn(0);
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 16;  // on the next sixteenth
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(sequencer));
+    {
+        host::Player player{rig.instance};
+        player.SetTransport({.playing = true});
+        player.Render(2 * kFramesPerStep);
+        player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+        player.Render(4 * kFramesPerStep);
+    }
+    const std::string saved = rig.instance.GetState();
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_NEAR(Onset(PlayHalfABar(copy)), kLaterStep * kFramesPerStep, 1);
+    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7);
+    EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
+}
+
+/// Under the thread sanitizer too.
+TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    constexpr int kSaves = 50;
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(0));
+    host::Player player{rig.instance};
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::thread audio{[&] {
+        while (!stop) {
+            player.Render(player.BlockFrames());
+            ++blocks;
+        }
+    }};
+    const auto awaitBlocks = [&](int count) {
+        for (const int start = blocks; blocks < start + count;) {
+            std::this_thread::yield();
+        }
+    };
+    for (int save = 0; save < kSaves; ++save) {
+        player.SetParameter(kLevel, save % 2 == 0 ? 0.3 : 0.6);
+        static_cast<void>(rig.instance.GetState());
+    }
+    player.SetParameter(kLevel, 0.2);
+    awaitBlocks(2);
+    const std::string saved = rig.instance.GetState();
+    stop = true;
+    audio.join();
+
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.2);
+}
+
+TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(0));
+    const std::string stored = rig.instance.GetState();
+    host::Player player{rig.instance};
+    // As a host that sends every parameter back after a restore, and a lane of automation that
+    // comes back to where it began.
+    Vst::IEditController& controller = rig.instance.Controller();
+    for (int index = 0; index < controller.getParameterCount(); ++index) {
+        Vst::ParameterInfo info{};
+        controller.getParameterInfo(index, info);
+        if (info.flags & Vst::ParameterInfo::kCanAutomate) {
+            player.SetParameter(info.id, controller.getParamNormalized(info.id));
+        }
+    }
+    player.Render(512);
+    player.SetParameter(kLevel, 0.3);
+    player.Render(512);
+    player.SetParameter(kLevel, 1.0);
+    player.Render(512);
+    EXPECT_TRUE(rig.instance.GetState() == stored);
 }
 
 TEST(State, WhatIsMissingOrMalformedKeepsItsValue) {

@@ -11,6 +11,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 import audio_check
 import gui_trial
@@ -58,7 +59,17 @@ def run(command, environment, timeout=300):
     return result.stdout + result.stderr
 
 
+def wait_until_a_second_newer(bundle):
+    """The scanner's cache keeps its time in whole seconds, and Ardour takes it for out of date
+    when a file of the bundle is newer to the fraction: a bundle that was linked just now would
+    not be found."""
+    newest = max(os.stat(os.path.join(folder, name)).st_mtime
+                 for folder, _, names in os.walk(bundle) for name in names)
+    time.sleep(max(0.0, int(newest) + 1 - time.time()))
+
+
 def scan(bundle, work, environment):
+    wait_until_a_second_newer(bundle)
     folder = os.path.join(work, "vst3")
     os.makedirs(folder)
     link = os.path.join(folder, os.path.basename(bundle))
@@ -172,8 +183,7 @@ def host_edit_trial(name, first, work, environment):
     # The first beat plays slot 1 alone.
     beat = SAMPLE_RATE // 2
     before, after = (audio_check.rms_db(audio[1][0][:beat]) for audio in (first, edited))
-    # A known limit: the state holds the document, which a host's change does not reach while the
-    # editor is closed, and Ardour restores no parameter values of its own over a state.
+    # Ardour restores no parameter values of its own over a state: the state must hold the change.
     report(after < before - 3, "a level set by the host survives saving and reloading",
            f"slot 1 at {before:.2f} dB before, {after:.2f} dB after")
 

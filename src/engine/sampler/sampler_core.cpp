@@ -45,7 +45,8 @@ void ApplyMasterGain(const StereoBus& bus, int frames, int decibels) {
 
 }  // namespace
 
-SamplerCore::SamplerCore() : bank_(std::make_unique<VoiceBank>()) {}
+SamplerCore::SamplerCore(SettingChanges& changes)
+    : settingChanges_{changes}, bank_(std::make_unique<VoiceBank>()) {}
 
 SamplerCore::~SamplerCore() = default;
 

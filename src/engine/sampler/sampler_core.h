@@ -18,6 +18,7 @@
 #include "engine/sampler/midi_event_record.h"
 #include "engine/sampler/record_input.h"
 #include "engine/sampler/take_recorder.h"
+#include "engine/setting_changes.h"
 #include "engine/slot_param_block.h"
 #include "engine/slot_target.h"
 
@@ -31,7 +32,8 @@ using LearnTable = std::array<std::uint32_t, kSlotTargetCount>;
 /// The six slots with their voices, and everything through which they are played and recorded.
 class SamplerCore {
 public:
-    SamplerCore();
+    /// Every setting that the sampler changes by itself is noted in `changes` too.
+    explicit SamplerCore(SettingChanges& changes);
     ~SamplerCore();
 
     // Requests (sampler_requests.cpp). They take effect at the next block that renders, and one
@@ -154,7 +156,7 @@ private:
     void ApplyLearnedCc(int channel, int controller, int value) noexcept;
     void ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept;
     void ApplySlotParamBlock(const SlotParamBlock& block) noexcept;
-    /// Tells the editor when that changes the setting.
+    /// Tells the editor and the stored document when that changes the setting.
     void ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
     [[nodiscard]] bool IsRecent(std::uint64_t frame) const noexcept;
 
@@ -172,6 +174,7 @@ private:
 
     // Towards the user interface.
     ParamChangeRing paramChanges_;
+    SettingChanges& settingChanges_;
     TakeHandOver takes_;
     std::atomic<std::uint32_t> lastController_{0};
     std::atomic<std::uint32_t> lastActivity_{0};

@@ -122,8 +122,9 @@ void SamplerCore::ApplySlotParamBlock(const SlotParamBlock& block) noexcept {
 
 void SamplerCore::ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept {
     if (bank_->SetParam(slot, target, value)) {
-        paramChanges_.Push(PackParamChange({slot, target, value}),
-                           slot * kSlotTargetCount + ToIndex(target));
+        const ParamChange change{slot, target, value};
+        paramChanges_.Push(PackParamChange(change), slot * kSlotTargetCount + ToIndex(target));
+        settingChanges_.NoteSlotParam(change);
     }
 }
 

@@ -16,6 +16,9 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
         return;
     }
     const auto position = engine.Sequencer.LaunchScene(scene);
+    if (position) {
+        engine.Changes.NoteScene(scene);
+    }
     engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
 }
 

@@ -12,7 +12,8 @@ struct AudioEngine;
 void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes);
 
 /// Audio thread. Queues an installed scene for the next point of the launch grid, and tells the
-/// editor where that is, or that nothing was launched. Ignores a number that is no scene's.
+/// editor where that is, or that nothing was launched; a queued scene is noted for the stored
+/// document as well. Ignores a number that is no scene's.
 void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept;
 
 }  // namespace kuv

@@ -46,6 +46,10 @@ public:
 
     /// True when the record was accepted.
     bool SetLivePatternRecord(PatternRecordView record);
+    /// Keeps the record as the live one that the state saves, but plays nothing new: for a scene
+    /// that the engine launched by itself, which plays already or will at its launch. False, and
+    /// nothing changes, for a record that `SetLivePatternRecord` would refuse.
+    bool KeepLivePatternRecord(PatternRecordView record);
     /// Empty until a record has been accepted.
     [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
     void InstallScenes(const CompiledScenes& scenes);

@@ -30,6 +30,16 @@ bool SequencerCore::SetLivePatternRecord(PatternRecordView record) {
     return true;
 }
 
+bool SequencerCore::KeepLivePatternRecord(PatternRecordView record) {
+    if (!DecodePatternRecord(record, activeTrackCount_)) {
+        return false;
+    }
+    PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
+    const std::lock_guard lock{sequencerMutex_};
+    liveRecord_ = std::move(words);
+    return true;
+}
+
 PatternRecord SequencerCore::CopyLivePatternRecord() const {
     const std::lock_guard lock{sequencerMutex_};
     return liveRecord_;

@@ -8,15 +8,6 @@
 namespace kuv::vst3 {
 namespace {
 
-/// A scene's pattern number as an index from 0; a scene that names none plays the first.
-int PatternIndexOfNumber(const std::optional<int>& number) {
-    if (!number) {
-        return 0;
-    }
-    return *number > kPatternNumberRange.max ? kPatternIndexRange.max
-                                             : std::max(*number - 1, kPatternIndexRange.min);
-}
-
 constexpr std::size_t kChordMemoryCells = 4;
 
 }  // namespace
@@ -36,16 +27,7 @@ std::vector<std::optional<int>> SequencerEditor::CollectScenePatterns(int track)
 }
 
 std::vector<int> SequencerEditor::ScenePatternIndices(int scene) const {
-    const auto& document = context_.document.sequencer;
-    std::vector<int> indices(document.tracks.size(), 0);
-    if (scene < 0 || scene >= static_cast<int>(document.chordPresets.size())) {
-        return indices;
-    }
-    const auto& patterns = document.chordPresets[static_cast<std::size_t>(scene)].patterns;
-    for (std::size_t track = 0; track < std::min(indices.size(), patterns.size()); ++track) {
-        indices[track] = PatternIndexOfNumber(patterns[track]);
-    }
-    return indices;
+    return kuv::ScenePatternIndices(context_.document.sequencer, scene);
 }
 
 void SequencerEditor::WriteCurrentPatternIndex(int track, int pattern) {
@@ -81,22 +63,13 @@ void SequencerEditor::SelectTrackPattern(int track, int pattern, bool push) {
 void SequencerEditor::SelectScene(int scene, bool push) {
     auto& document = context_.document;
     const UndoSuppressGuard quiet{document.undo};
-    auto& scenes = document.sequencer.chordPresets;
-    if (!document.sequencerReady || scene < 0 || scene >= static_cast<int>(scenes.size())) {
+    if (!document.sequencerReady || !MakeSceneCurrent(document.sequencer, scene)) {
         return;
     }
-    document.sequencer.currentSceneIndex = scene;
-    const auto indices = ScenePatternIndices(scene);
+    const auto& indices = *document.sequencer.currentTrackPatternIndices;
     for (std::size_t track = 0; track < std::min<std::size_t>(kMaxTracks, indices.size());
          ++track) {
         document.selection.patternIndex[track] = indices[track];
-    }
-    document.sequencer.currentTrackPatternIndices = indices;
-    auto& patterns = scenes[static_cast<std::size_t>(scene)].patterns;
-    for (std::size_t track = 0; track < std::min(indices.size(), patterns.size()); ++track) {
-        if (!patterns[track]) {
-            patterns[track] = kPatternNumberRange.min;
-        }
     }
     if (push) {
         document.NotifyDocumentChanged();

@@ -6,6 +6,7 @@
 #include "document/combined_document.h"
 #include "document/file_texts.h"
 #include "document/json.h"
+#include "document/played_settings.h"
 #include "document/preset_json.h"
 #include "document/sequencer_reader.h"
 #include "document/wav.h"
@@ -117,6 +118,12 @@ bool EditorDocument::EngineStateChanged() const {
 std::string EditorDocument::ApplyEngineState() {
     ResetDocument();
     stateGeneration_ = engine_.Call<&EngineHooks::stateGeneration>();
+    if (auto* engine = engine_.Engine()) {
+        // What automation and learned controllers changed meanwhile, which the parameter reports
+        // may no longer hold: the host may have restarted the engine since.
+        const std::scoped_lock lock{engine->DocumentMutex};
+        TakeUpSettingChanges(*engine);
+    }
     const auto stored = CopyStoredDocument(engine_);
     const bool loaded = !stored.empty();
     std::string themeId;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parameter_ids.h"
 #include "support/host/plugin_rig.h"
 #include "support/host/songs.h"
 
@@ -267,6 +268,52 @@ TEST_F(EditorWindowTest, ARestoredStateIsNotOverwrittenBeforeTheEditorHasReadIt)
     EXPECT_TRUE(StateNames(rig.instance, "Restored"));
     window.Close();
     EXPECT_TRUE(StateNames(rig.instance, "Restored"));
+}
+
+TEST_F(EditorWindowTest, OpensWithWhatAutomationChangedWhileItWasClosed) {
+    rig.instance.LoadDocument(PresetWithASample());
+    {
+        host::Player player{rig.instance};
+        player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+        player.Render(player.BlockFrames());
+    }
+    // Active again, as after a change of the block size.
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    // With the editor open, the state is its document.
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+    window.Close();
+}
+
+TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
+    rig.instance.LoadDocument(PresetWithASample());
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    window.Run(kFewTicks);
+    player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+    player.Render(player.BlockFrames());
+    window.Close();
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+}
+
+TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocumentIsOpen) {
+    rig.instance.LoadDocument(PresetWithASample());
+    host::Player player{rig.instance};
+    host::EditorWindow first{rig.instance.Controller()};
+    host::EditorWindow second{rig.instance.Controller()};
+    first.Open();
+    second.Open();
+    second.Run(kFewTicks);
+    second.Close();
+    player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+    player.Render(player.BlockFrames());
+    first.Run(kFewTicks);
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+    first.Close();
+    EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {

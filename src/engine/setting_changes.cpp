@@ -1,0 +1,52 @@
+#include "engine/setting_changes.h"
+
+namespace kuv {
+namespace {
+
+constexpr std::uint64_t kValueMask = 0xFFFF;
+
+}  // namespace
+
+void SettingChanges::NoteSlotParam(const ParamChange& change) noexcept {
+    if (IsSlot(change.slot)) {
+        Note(static_cast<std::size_t>(change.slot * kSlotTargetCount + ToIndex(change.target)),
+             change.value);
+    }
+}
+
+void SettingChanges::NoteScene(int scene) noexcept {
+    if (IsScene(scene)) {
+        Note(kSceneCell, scene);
+    }
+}
+
+void SettingChanges::Note(std::size_t cell, std::int32_t value) noexcept {
+    const std::uint64_t number = latest_.load(std::memory_order_relaxed) + 1;
+    const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    cells_[cell].store(number << kValueBits | bits, std::memory_order_release);
+    latest_.store(number, std::memory_order_release);
+}
+
+SettingChanges::Taken SettingChanges::Take() {
+    // Every cell written up to `latest` is seen as at least that new; one rewritten since then is
+    // taken now and, with its newer number, again next time.
+    const std::uint64_t latest = latest_.load(std::memory_order_acquire);
+    Taken taken;
+    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
+        const std::uint64_t word = cells_[cell].load(std::memory_order_acquire);
+        if (word >> kValueBits <= taken_) {
+            continue;
+        }
+        const std::int32_t value = static_cast<std::int16_t>(word & kValueMask);
+        if (cell == kSceneCell) {
+            taken.scene = value;
+        } else {
+            taken.slotParams.push_back({static_cast<int>(cell) / kSlotTargetCount,
+                                        kSlotTargets[cell % kSlotTargetCount], value});
+        }
+    }
+    taken_ = latest;
+    return taken;
+}
+
+}  // namespace kuv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/limits.h"
+#include "engine/slot_target.h"
+
+namespace kuv {
+
+/// The slot settings and the scene that automation and learned controllers changed inside the
+/// engine, kept for the stored document, which no editor brings up to date while none is open.
+/// Only the latest value of each is kept, and nothing waits: one writer, the audio thread, and
+/// readers that take turns under the engine's document mutex.
+class SettingChanges {
+public:
+    struct Taken {
+        std::vector<ParamChange> slotParams;
+        std::optional<int> scene;
+
+        [[nodiscard]] bool Empty() const noexcept { return slotParams.empty() && !scene; }
+    };
+
+    /// Audio thread. The value fits the 12 bits of a change word, as every target's range does.
+    void NoteSlotParam(const ParamChange& change) noexcept;
+    /// Audio thread; for a scene whose launch the engine has queued.
+    void NoteScene(int scene) noexcept;
+
+    /// What changed since the last `Take` or `Settle`. A change that arrives meanwhile may come
+    /// once more with the next call, but none is missed.
+    [[nodiscard]] Taken Take();
+    /// Forgets what changed so far, because the stored document has been replaced since.
+    void Settle() noexcept { taken_ = latest_.load(std::memory_order_acquire); }
+
+private:
+    static constexpr std::size_t kSceneCell = kSlotCount * kSlotTargetCount;
+    /// A cell holds the change's number above the value's 16 bits; 0 for no change yet.
+    static constexpr int kValueBits = 16;
+
+    void Note(std::size_t cell, std::int32_t value) noexcept;
+
+    static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+    std::array<std::atomic<std::uint64_t>, kSceneCell + 1> cells_{};
+    /// The number of the latest change, counted from 1; written after its cell.
+    std::atomic<std::uint64_t> latest_{0};
+    /// The readers' own: the latest number that the stored document has taken up.
+    std::uint64_t taken_ = 0;
+};
+
+}  // namespace kuv
