@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "document/wav.h"
@@ -190,21 +188,6 @@ TEST(SamplerPanel, ClosingTheWaveformEditorFromOutsideEndsItsPreview) {
     rig.actions.sampler.audition.Start();
     rig.sampler->Refresh(vst3::DialogId::Waveform);
     EXPECT_TRUE(rig.actions.sampler.audition.Playing());
-}
-
-/// Pictures to look at, into the folder that KUV_PICTURES names.
-TEST(SamplerPanel, DISABLED_SavesPictures) {
-    PanelRig rig;
-    GiveSample(rig, 0, 1000);
-    rig.document.preset.slots[0].display_file_name = "snare";
-    rig.document.preset.slots[2].mute = true;
-    rig.RefreshAll();
-    const char* folder = std::getenv("KUV_PICTURES");
-    ASSERT_NE(folder, nullptr);
-    for (const double scale : {0.85, 1.1, 2.0}) {
-        EXPECT_TRUE(rig.frame.Render(scale).SavePng(std::filesystem::path{folder} /
-                                                    ("panels " + std::to_string(scale) + ".png")));
-    }
 }
 
 }  // namespace
