@@ -49,6 +49,9 @@ constexpr DesignPoint kClearChip{542.6, 191};
 constexpr DesignPoint kPanKnob{925.91, 286.6};
 constexpr DesignPoint kLevelKnob{978.91, 286.6};
 constexpr DesignPoint kThirdScenePad{340.75, 355.8};
+/// The selected slot's title, which plays it while pressed, and the first slot's activity bar.
+constexpr DesignPoint kSlotTitle{571.3, 92.0};
+constexpr DesignPoint kFirstActivityBar{200.53, 114.78};
 
 testing::Matcher<HostEdit> PerformOf(std::uint32_t id) {
     return testing::AllOf(Field(&HostEdit::kind, HostEdit::Kind::Perform),
@@ -87,6 +90,11 @@ protected:
         window.Run(kFewTicks);
     }
     void Click(DesignPoint point) { Click(point.x, point.y); }
+    void Press(DesignPoint point) { Press(point.x, point.y); }
+    void Release(DesignPoint point) {
+        window.Release(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
+        window.Run(kFewTicks);
+    }
     void DoubleClick(DesignPoint point) {
         window.DoubleClick(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
         window.Run(kFewTicks);
@@ -206,6 +214,35 @@ TEST_F(SamplerWindowTest, ATakeThatEndedWithTheEditorClosedOutlivesARestartOfThe
     // At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
     EXPECT_NEAR(static_cast<double>(FileSize(recordings.files[0]).value_or(0)),
                 44.0 + 2.0 * kTakeFrames * 2 / 3, 2.0 * player.BlockFrames());
+}
+
+TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "pictures of the window are taken on Linux";
+#endif
+    const auto shownActivity = [this] {
+        (void)player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+        return window.ColourAt(static_cast<int>(kFirstActivityBar.x * kZoom),
+                               static_cast<int>(kFirstActivityBar.y * kZoom));
+    };
+    const std::uint32_t unlit = shownActivity();
+    struct Case {
+        const char* holder;
+        std::function<void()> hold;
+        std::function<void()> release;
+    };
+    const Case cases[] = {
+        {"a note of channel 1", [&] { player.NoteOn(0, 60); }, [&] { player.NoteOff(0, 60); }},
+        {"the slot's title", [&] { Press(kSlotTitle); }, [&] { Release(kSlotTitle); }},
+    };
+    for (const Case& c : cases) {
+        c.hold();
+        EXPECT_NE(shownActivity(), unlit) << c.holder;
+        c.release();
+        (void)shownActivity();  // What was held since the last tick.
+        EXPECT_EQ(shownActivity(), unlit) << c.holder;
+    }
 }
 
 TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNext) {
