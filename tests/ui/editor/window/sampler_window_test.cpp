@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -52,6 +55,24 @@ constexpr DesignPoint kThirdScenePad{340.75, 355.8};
 /// The selected slot's title, which plays it while pressed, and the first slot's activity bar.
 constexpr DesignPoint kSlotTitle{571.3, 92.0};
 constexpr DesignPoint kFirstActivityBar{200.53, 114.78};
+/// While the sequencer is off: undo, the preset browser, its first file and its close chip.
+constexpr DesignPoint kUndo{632.0, 25.0};
+constexpr DesignPoint kPresetsChip{841.0, 25.0};
+constexpr DesignPoint kFirstPresetFile{545.0, 126.0};
+constexpr DesignPoint kCloseBrowserChip{862.0, 42.0};
+
+/// A preset whose six slots hold 16-bit samples of `frames` each, so that its WAV data weigh
+/// 6 x (44 + 2 x `frames`) bytes.
+std::string PresetWithSixSamples(int frames) {
+    PresetDocument preset = MakeInitialPreset();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotPreset& record = preset.slots[slot];
+        record.sample_data =
+            EncodeWav16(std::vector<std::int16_t>(frames, static_cast<std::int16_t>(slot)), 48000);
+        record.sample_length_smpl = record.sample_end_smpl = frames;
+    }
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
 
 testing::Matcher<HostEdit> PerformOf(std::uint32_t id) {
     return testing::AllOf(Field(&HostEdit::kind, HostEdit::Kind::Perform),
@@ -243,6 +264,28 @@ TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
         (void)shownActivity();  // What was held since the last tick.
         EXPECT_EQ(shownActivity(), unlit) << c.holder;
     }
+}
+
+TEST_F(SamplerWindowTest, LoadingOnePresetAgainAndAgainKeepsTheEditsBeforeItUndoable) {
+    // 9 MB of samples: had each load its own copy, the fifth would push the history past the
+    // 32 MB that it keeps besides what the editor shows, and the oldest steps would go.
+    constexpr int kLoads = 5;
+    rig.storage.Write("PresetStorage/Presets/Kit.json", PresetWithSixSamples(750'000));
+    Click(kMute);
+    ASSERT_TRUE(StateBecomes("\"mute\": true", true));
+    Click(kPresetsChip);
+    for (int load = 0; load < kLoads; ++load) {
+        Click(kFirstPresetFile);
+        // Far enough apart that neither the browser nor the system takes two for a double click.
+        window.Run(600ms);
+    }
+    Click(kCloseBrowserChip);
+    ASSERT_TRUE(StateBecomes("\"mute\": true", false));
+
+    for (int step = 0; step < kLoads; ++step) {
+        Click(kUndo);
+    }
+    EXPECT_TRUE(StateBecomes("\"mute\": true", true));
 }
 
 TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNext) {
