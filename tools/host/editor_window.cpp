@@ -270,6 +270,16 @@ public:
             throw std::runtime_error("cannot write " + file.string());
         }
     }
+    [[nodiscard]] std::uint32_t ColourAt(int x, int y) const {
+        XImage* image = XGetImage(display_, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) {
+            throw std::runtime_error("cannot read the window");
+        }
+        // The same 24-bit visual that the pictures are taken from.
+        const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+        XDestroyImage(image);
+        return colour;
+    }
 
 private:
     // X's numbers for the left button and the wheel's two directions.
@@ -496,6 +506,9 @@ public:
     void SaveScreenshot(const std::filesystem::path&) {
         throw std::runtime_error("pictures of the window are taken on Linux");
     }
+    [[nodiscard]] std::uint32_t ColourAt(int, int) const {
+        throw std::runtime_error("pictures of the window are taken on Linux");
+    }
 
 private:
     [[nodiscard]] HWND EditorWindowAt(int x, int y) const {
@@ -585,6 +598,9 @@ void EditorWindow::ControlKey(const std::string& name) {
 }
 void EditorWindow::SaveScreenshot(const std::filesystem::path& file) {
     impl_->SaveScreenshot(file);
+}
+std::uint32_t EditorWindow::ColourAt(int x, int y) const {
+    return impl_->ColourAt(x, y);
 }
 
 }  // namespace kuv::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ public:
     void ControlKey(const std::string& name);
     /// What the window shows now, as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
+    /// The colour that the window shows now at a point given in pixels, as 0xRRGGBB.
+    [[nodiscard]] std::uint32_t ColourAt(int x, int y) const;
 
 private:
     class Impl;

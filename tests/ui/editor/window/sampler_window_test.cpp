@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -49,6 +52,27 @@ constexpr DesignPoint kClearChip{542.6, 191};
 constexpr DesignPoint kPanKnob{925.91, 286.6};
 constexpr DesignPoint kLevelKnob{978.91, 286.6};
 constexpr DesignPoint kThirdScenePad{340.75, 355.8};
+/// The selected slot's title, which plays it while pressed, and the first slot's activity bar.
+constexpr DesignPoint kSlotTitle{571.3, 92.0};
+constexpr DesignPoint kFirstActivityBar{200.53, 114.78};
+/// While the sequencer is off: undo, the preset browser, its first file and its close chip.
+constexpr DesignPoint kUndo{632.0, 25.0};
+constexpr DesignPoint kPresetsChip{841.0, 25.0};
+constexpr DesignPoint kFirstPresetFile{545.0, 126.0};
+constexpr DesignPoint kCloseBrowserChip{862.0, 42.0};
+
+/// A preset whose six slots hold 16-bit samples of `frames` each, so that its WAV data weigh
+/// 6 x (44 + 2 x `frames`) bytes.
+std::string PresetWithSixSamples(int frames) {
+    PresetDocument preset = MakeInitialPreset();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotPreset& record = preset.slots[slot];
+        record.sample_data =
+            EncodeWav16(std::vector<std::int16_t>(frames, static_cast<std::int16_t>(slot)), 48000);
+        record.sample_length_smpl = record.sample_end_smpl = frames;
+    }
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
 
 testing::Matcher<HostEdit> PerformOf(std::uint32_t id) {
     return testing::AllOf(Field(&HostEdit::kind, HostEdit::Kind::Perform),
@@ -87,6 +111,11 @@ protected:
         window.Run(kFewTicks);
     }
     void Click(DesignPoint point) { Click(point.x, point.y); }
+    void Press(DesignPoint point) { Press(point.x, point.y); }
+    void Release(DesignPoint point) {
+        window.Release(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
+        window.Run(kFewTicks);
+    }
     void DoubleClick(DesignPoint point) {
         window.DoubleClick(static_cast<int>(point.x * kZoom), static_cast<int>(point.y * kZoom));
         window.Run(kFewTicks);
@@ -206,6 +235,57 @@ TEST_F(SamplerWindowTest, ATakeThatEndedWithTheEditorClosedOutlivesARestartOfThe
     // At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
     EXPECT_NEAR(static_cast<double>(FileSize(recordings.files[0]).value_or(0)),
                 44.0 + 2.0 * kTakeFrames * 2 / 3, 2.0 * player.BlockFrames());
+}
+
+TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "pictures of the window are taken on Linux";
+#endif
+    const auto shownActivity = [this] {
+        (void)player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+        return window.ColourAt(static_cast<int>(kFirstActivityBar.x * kZoom),
+                               static_cast<int>(kFirstActivityBar.y * kZoom));
+    };
+    const std::uint32_t unlit = shownActivity();
+    struct Case {
+        const char* holder;
+        std::function<void()> hold;
+        std::function<void()> release;
+    };
+    const Case cases[] = {
+        {"a note of channel 1", [&] { player.NoteOn(0, 60); }, [&] { player.NoteOff(0, 60); }},
+        {"the slot's title", [&] { Press(kSlotTitle); }, [&] { Release(kSlotTitle); }},
+    };
+    for (const Case& c : cases) {
+        c.hold();
+        EXPECT_NE(shownActivity(), unlit) << c.holder;
+        c.release();
+        (void)shownActivity();  // What was held since the last tick.
+        EXPECT_EQ(shownActivity(), unlit) << c.holder;
+    }
+}
+
+TEST_F(SamplerWindowTest, LoadingOnePresetAgainAndAgainKeepsTheEditsBeforeItUndoable) {
+    // 9 MB of samples: had each load its own copy, the fifth would push the history past the
+    // 32 MB that it keeps besides what the editor shows, and the oldest steps would go.
+    constexpr int kLoads = 5;
+    rig.storage.Write("PresetStorage/Presets/Kit.json", PresetWithSixSamples(750'000));
+    Click(kMute);
+    ASSERT_TRUE(StateBecomes("\"mute\": true", true));
+    Click(kPresetsChip);
+    for (int load = 0; load < kLoads; ++load) {
+        Click(kFirstPresetFile);
+        // Far enough apart that neither the browser nor the system takes two for a double click.
+        window.Run(600ms);
+    }
+    Click(kCloseBrowserChip);
+    ASSERT_TRUE(StateBecomes("\"mute\": true", false));
+
+    for (int step = 0; step < kLoads; ++step) {
+        Click(kUndo);
+    }
+    EXPECT_TRUE(StateBecomes("\"mute\": true", true));
 }
 
 TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNext) {
