@@ -45,6 +45,8 @@ constexpr DesignPoint kLogo{55, 25};
 constexpr DesignPoint kSecondThemeRow{90, 211};
 constexpr DesignPoint kMute{120.59, 267.5};
 constexpr DesignPoint kClearChip{542.6, 191};
+/// The ruler under the START slider's track, which is no part of its mark.
+constexpr DesignPoint kStartRuler{800, 111};
 /// The middles of the knobs of the knob table.
 constexpr DesignPoint kPanKnob{925.91, 286.6};
 constexpr DesignPoint kLevelKnob{978.91, 286.6};
@@ -212,6 +214,7 @@ TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNe
     ShowSongWithSequencer(PresetWithASample(true));
     ToggleMidiLearn();
     // Between the marks the overlay takes the press, and nothing is picked.
+    Click(kStartRuler);
     Click(kClearChip);
     MoveController(30, 64);
     EXPECT_EQ(LoadMidiMappings(), MidiMappingTable{});
