@@ -59,9 +59,13 @@ void HSlider::SetModulation(int offset) {
     SetAndRedraw(*this, modulation_, offset);
 }
 
+CRect HSlider::Track() const {
+    return CRect(getViewSize()).setHeight(getHeight() - kRulerRoom);
+}
+
 void HSlider::draw(CDrawContext* context) {
     const DrawScope scope(*context, *this, dimmed_ ? 0.7 : 1.0);
-    const CRect track = CRect(getViewSize()).setHeight(getHeight() - kRulerRoom);
+    const CRect track = Track();
     DrawTrack(*context, track);
     DrawRuler(*context, track);
 

@@ -18,6 +18,9 @@ public:
     void SetModulation(int offset);
     [[nodiscard]] int Modulation() const { return modulation_; }
 
+    /// The track that the handle runs along: the view without the ruler below it.
+    [[nodiscard]] CRect Track() const;
+
     void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kuv::vst3 {
 namespace {
@@ -32,9 +33,14 @@ std::vector<winui::MidiLearnTarget> SamplerPanel::LearnTargets() const {
             targets.push_back(LearnTargetAround(target, view->getViewSize()));
         }
     };
-    add(SlotTarget::Start, views_.startSlider);
-    add(SlotTarget::End, views_.endSlider);
-    add(SlotTarget::Loop, views_.loopSlider);
+    // A slider's track: the ruler below it is no part of the mark.
+    for (const auto& [target, slider] : {std::pair{SlotTarget::Start, views_.startSlider},
+                                         {SlotTarget::End, views_.endSlider},
+                                         {SlotTarget::Loop, views_.loopSlider}}) {
+        if (slider != nullptr) {
+            targets.push_back(LearnTargetAround(target, slider->Track()));
+        }
+    }
     // The knob's own place: its view reaches further, for the ring and the label.
     for (const SamplerKnob& knob : kSamplerKnobs) {
         targets.push_back(LearnTargetAround(

@@ -150,6 +150,50 @@ TEST(SamplerPanel, ModesAreStillLitAfterTheViewsAreBuiltAgain) {
     EXPECT_FALSE(rig.Find<PadButton>(Tag::SlotPad, 2).IsDimmed());
 }
 
+TEST(SamplerPanel, MidiLearnMarksEachBindableControlThreeUnitsBeyondItsEdges) {
+    struct Mark {
+        int target;  ///< Its number, as automation and the mapping file know it.
+        double x, y, width, height;
+    };
+    constexpr double kKnobTop = 263.2;
+    constexpr double kKnobWidth = 33.0;
+    constexpr double kKnobHeight = 46.8;
+    // The sliders, the knobs from OCTAVE to LEVEL, then MUTE and SOLO.
+    const Mark marks[] = {
+        {17, 721.98, 90.97, 232.42, 12.8},
+        {15, 721.98, 136.28, 232.42, 12.8},
+        {16, 721.98, 181.59, 232.42, 12.8},
+        {11, 229.33, kKnobTop, kKnobWidth, kKnobHeight},
+        {0, 282.33, kKnobTop, kKnobWidth, kKnobHeight},
+        {6, 335.33, kKnobTop, kKnobWidth, kKnobHeight},
+        {9, 399.34, kKnobTop, kKnobWidth, kKnobHeight},
+        {8, 452.34, kKnobTop, kKnobWidth, kKnobHeight},
+        {7, 505.34, kKnobTop, kKnobWidth, kKnobHeight},
+        {4, 569.38, kKnobTop, kKnobWidth, kKnobHeight},
+        {3, 622.38, kKnobTop, kKnobWidth, kKnobHeight},
+        {5, 675.38, kKnobTop, kKnobWidth, kKnobHeight},
+        {1, 739.39, kKnobTop, kKnobWidth, kKnobHeight},
+        {2, 792.39, kKnobTop, kKnobWidth, kKnobHeight},
+        {14, 856.41, kKnobTop, kKnobWidth, kKnobHeight},
+        {13, 909.41, kKnobTop, kKnobWidth, kKnobHeight},
+        {12, 962.41, kKnobTop, kKnobWidth, kKnobHeight},
+        {10, 96.59, 257.5, 48, 20},
+        {26, 96.59, 289.5, 48, 20},
+    };
+    PanelRig rig;
+    const auto targets = rig.sampler->LearnTargets();
+    ASSERT_EQ(targets.size(), std::size(marks));
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        const Mark& mark = marks[i];
+        const VSTGUI::CRect& rect = targets[i].rect;
+        EXPECT_EQ(targets[i].target, mark.target) << "mark " << i;
+        EXPECT_NEAR(rect.left, mark.x - 3, 1e-9) << "target " << mark.target;
+        EXPECT_NEAR(rect.top, mark.y - 3, 1e-9) << "target " << mark.target;
+        EXPECT_NEAR(rect.right, mark.x + mark.width + 3, 1e-9) << "target " << mark.target;
+        EXPECT_NEAR(rect.bottom, mark.y + mark.height + 3, 1e-9) << "target " << mark.target;
+    }
+}
+
 TEST(SamplerPanel, TheWaveformNameFieldComesBackWithEveryOpening) {
     PanelRig rig;
     GiveSample(rig, 0, 1000);

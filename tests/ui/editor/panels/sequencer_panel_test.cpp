@@ -102,6 +102,21 @@ TEST(SequencerPanel, EachStepCaptionSpansExactlyTheColumnOfItsStep) {
     }
 }
 
+TEST(SequencerPanel, MidiLearnMarksTheEightScenePadsThreeUnitsBeyondTheirEdges) {
+    PanelRig rig;
+    const auto targets = rig.panel.LearnTargets();
+    ASSERT_EQ(targets.size(), 8U);
+    for (int scene = 0; scene < 8; ++scene) {
+        const auto& [target, rect] = targets[static_cast<std::size_t>(scene)];
+        // Targets 18 to 25; the pads are 68.3 wide at a pitch of 74.7 from 157.2 on.
+        EXPECT_EQ(target, 18 + scene);
+        EXPECT_NEAR(rect.left, 157.2 + 74.7 * scene - 3, 1e-9) << "scene " << scene + 1;
+        EXPECT_NEAR(rect.right, 225.5 + 74.7 * scene + 3, 1e-9) << "scene " << scene + 1;
+        EXPECT_NEAR(rect.top, 342.6 - 3, 1e-9) << "scene " << scene + 1;
+        EXPECT_NEAR(rect.bottom, 369.0 + 3, 1e-9) << "scene " << scene + 1;
+    }
+}
+
 TEST(SequencerPanel, DrawnCellsReachTheDocumentAndTheCaptionsFollow) {
     PanelRig rig;
     const auto* gate = rig.views().gateLane;

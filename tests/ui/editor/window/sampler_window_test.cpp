@@ -48,6 +48,8 @@ constexpr DesignPoint kLogo{55, 25};
 constexpr DesignPoint kSecondThemeRow{90, 211};
 constexpr DesignPoint kMute{120.59, 267.5};
 constexpr DesignPoint kClearChip{542.6, 191};
+/// The ruler under the START slider's track, which is no part of its mark.
+constexpr DesignPoint kStartRuler{800, 111};
 /// The middles of the knobs of the knob table.
 constexpr DesignPoint kPanKnob{925.91, 286.6};
 constexpr DesignPoint kLevelKnob{978.91, 286.6};
@@ -160,16 +162,22 @@ protected:
         return false;
     }
 
-    /// The loudest sample of a note of channel 1, held for a while.
-    float PeakOfANote() {
-        player.NoteOn(0, 60);
-        const host::BusAudio audio = player.Render(2048);
-        player.NoteOff(0, 60);
-        (void)player.Render(player.BlockFrames());
+    /// The loudest sample of the main output over the next frames.
+    float PeakOfTheNext(int frames) {
+        const host::BusAudio audio = player.Render(frames);
         float peak = 0.0f;
         for (const float sample : audio.front().left) {
             peak = std::max(peak, std::abs(sample));
         }
+        return peak;
+    }
+
+    /// The loudest sample of a note of channel 1, held for a while.
+    float PeakOfANote() {
+        player.NoteOn(0, 60);
+        const float peak = PeakOfTheNext(2048);
+        player.NoteOff(0, 60);
+        (void)player.Render(player.BlockFrames());
         return peak;
     }
 
@@ -292,6 +300,7 @@ TEST_F(SamplerWindowTest, MidiLearnBindsAPickedControlToTheControllerThatMovesNe
     ShowSongWithSequencer(PresetWithASample(true));
     ToggleMidiLearn();
     // Between the marks the overlay takes the press, and nothing is picked.
+    Click(kStartRuler);
     Click(kClearChip);
     MoveController(30, 64);
     EXPECT_EQ(LoadMidiMappings(), MidiMappingTable{});
@@ -362,6 +371,24 @@ TEST_F(SamplerWindowTest, MidiLearnAndItsPickOutlastEveryNewBuildOfTheViews) {
     MoveController(23, 64);
     EXPECT_TRUE(BindingBecomes(SlotTarget::Mute, 23));
     EXPECT_FALSE(StateHas("\"mute\": true"));
+}
+
+TEST_F(SamplerWindowTest, ANewBuildOfTheViewsLetsGoOfTheNoteThatTheSlotTitleHolds) {
+    constexpr DesignPoint kLoopModeChip{977.41, 142.69};
+    constexpr DesignPoint kSlotTitle{571.3, 92.0};
+    constexpr int kSecond = 48000;
+    ShowSongWithSequencer(PresetWithASample(true));
+    Click(kLoopModeChip);  // The short sample sounds for as long as its note is held.
+    ASSERT_TRUE(StateBecomes("\"loop_mode\": 0", false));
+    Press(kSlotTitle.x, kSlotTitle.y);
+    ASSERT_GT(PeakOfTheNext(kSecond), 0.05f) << "held";
+
+    // Another instance makes a theme current, and the views are built anew under the pointer.
+    rig.storage.Write("PresetStorage/theme.json", R"({"name": "Red", "bg": "#ff0000"})");
+    window.Run(1500ms);
+    (void)player.Render(kSecond);  // The release.
+    EXPECT_LT(PeakOfTheNext(kSecond), 1e-4f);
+    window.Release(static_cast<int>(kSlotTitle.x * kZoom), static_cast<int>(kSlotTitle.y * kZoom));
 }
 
 TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAlone) {
