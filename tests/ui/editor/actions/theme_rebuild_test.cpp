@@ -23,8 +23,8 @@ TEST(ThemeRebuild, AThemeWhoseFileCannotBeWrittenSurvivesTheRebuildItAsksFor) {
 
     themes.Apply(red);
     ASSERT_EQ(themes.Current().name, "Red");
-    // The rebuild ends what the old views were doing, as closing does, and the timer ticks on.
-    rig.actions.OnClose();
+    // The rebuild ends what the old views were doing, and the timer ticks on.
+    rig.actions.OnRebuild();
     rig.feedback.nowMs += 100;
     themes.Tick();
     EXPECT_EQ(themes.Current().name, "Red");

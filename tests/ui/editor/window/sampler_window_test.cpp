@@ -375,12 +375,11 @@ TEST_F(SamplerWindowTest, MidiLearnAndItsPickOutlastEveryNewBuildOfTheViews) {
 
 TEST_F(SamplerWindowTest, ANewBuildOfTheViewsLetsGoOfTheNoteThatTheSlotTitleHolds) {
     constexpr DesignPoint kLoopModeChip{977.41, 142.69};
-    constexpr DesignPoint kSlotTitle{571.3, 92.0};
     constexpr int kSecond = 48000;
     ShowSongWithSequencer(PresetWithASample(true));
     Click(kLoopModeChip);  // The short sample sounds for as long as its note is held.
     ASSERT_TRUE(StateBecomes("\"loop_mode\": 0", false));
-    Press(kSlotTitle.x, kSlotTitle.y);
+    Press(kSlotTitle);
     ASSERT_GT(PeakOfTheNext(kSecond), 0.05f) << "held";
 
     // Another instance makes a theme current, and the views are built anew under the pointer.
@@ -388,7 +387,7 @@ TEST_F(SamplerWindowTest, ANewBuildOfTheViewsLetsGoOfTheNoteThatTheSlotTitleHold
     window.Run(1500ms);
     (void)player.Render(kSecond);  // The release.
     EXPECT_LT(PeakOfTheNext(kSecond), 1e-4f);
-    window.Release(static_cast<int>(kSlotTitle.x * kZoom), static_cast<int>(kSlotTitle.y * kZoom));
+    Release(kSlotTitle);
 }
 
 TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAlone) {
