@@ -164,6 +164,30 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
         << "the slot was cleared";
 }
 
+TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheEditorOpenedSecondClearsASlot) {
+    // The question's "Clear" is clicked: the click reaches the editor through the run loop of the
+    // editor that opened first.
+    constexpr int kClear[] = {596, 209};
+    constexpr int kAnswerClear[] = {704, 221};
+    constexpr int kRounds = 4;
+    rig.instance.LoadDocument(PresetWithASample());
+    BusyHost host{rig.instance};
+    host::EditorWindow first{rig.instance.Controller()};
+    first.Open();
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    for (int round = 0; round < kRounds; ++round) {
+        window.Run(kFewTicks);
+        window.Click(kClear[0], kClear[1]);
+        window.Run(kFewTicks);
+        window.Click(kAnswerClear[0], kAnswerClear[1]);
+        window.Run(kFewTicks);
+    }
+    window.Close();
+    first.Close();
+    EXPECT_FALSE(StateHasKick(rig.instance)) << "the slot was not cleared";
+}
+
 TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinksTheWindow) {
 #if defined(_WIN32)
     GTEST_SKIP() << "the test host sends keys on Linux only";
