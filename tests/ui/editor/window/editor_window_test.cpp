@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -147,45 +148,37 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
     GTEST_SKIP() << "the test host sends keys on Linux only";
 #endif
     constexpr int kClear[] = {596, 209};
-    constexpr int kRounds = 4;
-    rig.instance.LoadDocument(PresetWithASample());
-    BusyHost host{rig.instance};
-    host::EditorWindow window{rig.instance.Controller()};
-    window.Open();
-    for (int round = 0; round < kRounds; ++round) {
-        window.Run(kFewTicks);
-        window.Click(kClear[0], kClear[1]);
-        window.Run(kFewTicks);
-        window.Key("Return");
-        window.Run(kFewTicks);
-    }
-    window.Close();
-    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
-        << "the slot was cleared";
-}
-
-TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheEditorOpenedSecondClearsASlot) {
-    // The question's "Clear" is clicked: the click reaches the editor through the run loop of the
-    // editor that opened first.
-    constexpr int kClear[] = {596, 209};
     constexpr int kAnswerClear[] = {704, 221};
     constexpr int kRounds = 4;
-    rig.instance.LoadDocument(PresetWithASample());
-    BusyHost host{rig.instance};
-    host::EditorWindow first{rig.instance.Controller()};
-    first.Open();
-    host::EditorWindow window{rig.instance.Controller()};
-    window.Open();
-    for (int round = 0; round < kRounds; ++round) {
-        window.Run(kFewTicks);
-        window.Click(kClear[0], kClear[1]);
-        window.Run(kFewTicks);
-        window.Click(kAnswerClear[0], kAnswerClear[1]);
-        window.Run(kFewTicks);
+    // Return reaches the editor itself. Beside an editor that opened first, the question's
+    // "Clear" is clicked: the click reaches the editor through that editor's run loop.
+    for (const bool besideAnother : {false, true}) {
+        rig.instance.LoadDocument(PresetWithASample());
+        BusyHost host{rig.instance};
+        std::optional<host::EditorWindow> first;
+        if (besideAnother) {
+            first.emplace(rig.instance.Controller()).Open();
+        }
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        for (int round = 0; round < kRounds; ++round) {
+            window.Run(kFewTicks);
+            window.Click(kClear[0], kClear[1]);
+            window.Run(kFewTicks);
+            if (besideAnother) {
+                window.Click(kAnswerClear[0], kAnswerClear[1]);
+            } else {
+                window.Key("Return");
+            }
+            window.Run(kFewTicks);
+        }
+        window.Close();
+        if (first) {
+            first->Close();
+        }
+        EXPECT_FALSE(StateHasKick(rig.instance))
+            << "the slot was not cleared" << (besideAnother ? " beside another editor" : "");
     }
-    window.Close();
-    first.Close();
-    EXPECT_FALSE(StateHasKick(rig.instance)) << "the slot was not cleared";
 }
 
 TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinksTheWindow) {
