@@ -33,35 +33,25 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-/// The host's side of the editor: it resizes the window when the editor asks, and runs the
-/// toolkit's file descriptors and timers.
-class HostFrame final : public U::Implements<U::Directly<IPlugFrame, Linux::IRunLoop>> {
+/// The file descriptors and timers of every editor in the process, served by whichever window
+/// runs, as one event loop of a host serves all its plug-in windows. The toolkit relies on that:
+/// it runs all its windows on the run loop of the first one that opened.
+class SharedRunLoop {
 public:
-    HostFrame(Display* display, ::Window window) : display_{display}, window_{window} {}
-
-    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override {
-        if (!view || !size) {
-            return kInvalidArgument;
-        }
-        XResizeWindow(display_, window_, static_cast<unsigned>(std::max(size->getWidth(), 1)),
-                      static_cast<unsigned>(std::max(size->getHeight(), 1)));
-        XSync(display_, False);
-        return view->onSize(size);
+    static SharedRunLoop& Instance() {
+        static SharedRunLoop loop;
+        return loop;
     }
 
-    tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler,
-                                            Linux::FileDescriptor fd) override {
+    tresult AddEventHandler(Linux::IEventHandler* handler, Linux::FileDescriptor fd) {
         if (!handler) {
             return kInvalidArgument;
         }
         events_.push_back({IPtr<Linux::IEventHandler>{handler}, fd});
         return kResultTrue;
     }
-    tresult PLUGIN_API unregisterEventHandler(Linux::IEventHandler* handler) override {
-        return Erase(events_, handler);
-    }
-    tresult PLUGIN_API registerTimer(Linux::ITimerHandler* handler,
-                                     Linux::TimerInterval intervalMs) override {
+    tresult RemoveEventHandler(Linux::IEventHandler* handler) { return Erase(events_, handler); }
+    tresult AddTimer(Linux::ITimerHandler* handler, Linux::TimerInterval intervalMs) {
         if (!handler) {
             return kInvalidArgument;
         }
@@ -70,9 +60,7 @@ public:
         timers_.push_back({IPtr<Linux::ITimerHandler>{handler}, interval, Clock::now() + interval});
         return kResultTrue;
     }
-    tresult PLUGIN_API unregisterTimer(Linux::ITimerHandler* handler) override {
-        return Erase(timers_, handler);
-    }
+    tresult RemoveTimer(Linux::ITimerHandler* handler) { return Erase(timers_, handler); }
 
     /// Waits at most until `deadline` for one round of events and due timers.
     void RunOnce(Clock::time_point deadline, int hostFd) {
@@ -108,8 +96,6 @@ public:
         }
     }
 
-    [[nodiscard]] bool HasHandlers() const { return !events_.empty() || !timers_.empty(); }
-
 private:
     struct Event {
         IPtr<Linux::IEventHandler> handler;
@@ -133,10 +119,44 @@ private:
         return entries.size() < before ? kResultTrue : kInvalidArgument;
     }
 
-    Display* display_;
-    ::Window window_;
     std::vector<Event> events_;
     std::vector<Timer> timers_;
+};
+
+/// The host's side of the editor: it resizes the window when the editor asks, and offers the
+/// shared run loop for the toolkit's file descriptors and timers.
+class HostFrame final : public U::Implements<U::Directly<IPlugFrame, Linux::IRunLoop>> {
+public:
+    HostFrame(Display* display, ::Window window) : display_{display}, window_{window} {}
+
+    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override {
+        if (!view || !size) {
+            return kInvalidArgument;
+        }
+        XResizeWindow(display_, window_, static_cast<unsigned>(std::max(size->getWidth(), 1)),
+                      static_cast<unsigned>(std::max(size->getHeight(), 1)));
+        XSync(display_, False);
+        return view->onSize(size);
+    }
+
+    tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler,
+                                            Linux::FileDescriptor fd) override {
+        return SharedRunLoop::Instance().AddEventHandler(handler, fd);
+    }
+    tresult PLUGIN_API unregisterEventHandler(Linux::IEventHandler* handler) override {
+        return SharedRunLoop::Instance().RemoveEventHandler(handler);
+    }
+    tresult PLUGIN_API registerTimer(Linux::ITimerHandler* handler,
+                                     Linux::TimerInterval intervalMs) override {
+        return SharedRunLoop::Instance().AddTimer(handler, intervalMs);
+    }
+    tresult PLUGIN_API unregisterTimer(Linux::ITimerHandler* handler) override {
+        return SharedRunLoop::Instance().RemoveTimer(handler);
+    }
+
+private:
+    Display* display_;
+    ::Window window_;
 };
 
 }  // namespace
@@ -204,7 +224,7 @@ public:
     void Run(std::chrono::milliseconds duration) {
         const auto deadline = Clock::now() + duration;
         do {
-            frame_->RunOnce(deadline, ConnectionNumber(display_));
+            SharedRunLoop::Instance().RunOnce(deadline, ConnectionNumber(display_));
             TakeHostEvents();
         } while (Clock::now() < deadline);
     }

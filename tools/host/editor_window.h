@@ -31,7 +31,8 @@ public:
     void Close();
     [[nodiscard]] bool IsOpen() const;
 
-    /// Passes the window's events and the editor's timers for this long.
+    /// Passes the window's events, and the events and timers of every editor in the process, for
+    /// this long: one loop serves all windows, as a host's event loop does.
     void Run(std::chrono::milliseconds duration);
     /// True once the user asked the window to close.
     [[nodiscard]] bool CloseRequested() const;

@@ -32,16 +32,43 @@ using Steinberg::FUnknownPtr;
 using Steinberg::IPtr;
 namespace HostLinux = Steinberg::Linux;
 
+/// The document guards of the editors whose frames are open, in the order they opened. The
+/// toolkit hands the events and timers of all its frames to the run loop of the first frame that
+/// opened, which may have closed since: an event may be for any open frame.
+std::vector<std::recursive_mutex*>& OpenFrameGuards() {
+    static std::vector<std::recursive_mutex*> guards;
+    return guards;
+}
+
+/// Holds the guard of every open frame while the toolkit handles an event or a timer.
+class OpenFramesLock {
+public:
+    OpenFramesLock() : held_{OpenFrameGuards()} {
+        for (std::recursive_mutex* guard : held_) {
+            guard->lock();
+        }
+    }
+    ~OpenFramesLock() {
+        for (auto guard = held_.rbegin(); guard != held_.rend(); ++guard) {
+            (*guard)->unlock();
+        }
+    }
+    OpenFramesLock(const OpenFramesLock&) = delete;
+    OpenFramesLock& operator=(const OpenFramesLock&) = delete;
+
+private:
+    const std::vector<std::recursive_mutex*> held_;
+};
+
 /// Hands the toolkit's file descriptors and timers to the host's run loop.
 class HostRunLoop final : public VSTGUI::X11::IRunLoop, public VSTGUI::AtomicReferenceCounted {
 public:
-    HostRunLoop(Steinberg::FUnknown* plugFrame, std::recursive_mutex& guard)
-        : runLoop_{plugFrame}, guard_{guard} {}
+    explicit HostRunLoop(Steinberg::FUnknown* plugFrame) : runLoop_{plugFrame} {}
 
     [[nodiscard]] bool IsOffered() const { return runLoop_; }
 
     bool registerEventHandler(int fd, VSTGUI::X11::IEventHandler* handler) override {
-        auto bridge = Steinberg::owned(new EventBridge(handler, guard_));
+        auto bridge = Steinberg::owned(new EventBridge(handler));
         if (!runLoop_ || runLoop_->registerEventHandler(bridge, fd) != Steinberg::kResultTrue) {
             return false;
         }
@@ -53,7 +80,7 @@ public:
                           [&](auto& bridge) { runLoop_->unregisterEventHandler(bridge); });
     }
     bool registerTimer(uint64_t intervalMs, VSTGUI::X11::ITimerHandler* handler) override {
-        auto bridge = Steinberg::owned(new TimerBridge(handler, guard_));
+        auto bridge = Steinberg::owned(new TimerBridge(handler));
         if (!runLoop_ || runLoop_->registerTimer(bridge, intervalMs) != Steinberg::kResultTrue) {
             return false;
         }
@@ -67,28 +94,24 @@ public:
 
 private:
     struct EventBridge final : HostLinux::IEventHandler, Steinberg::FObject {
-        EventBridge(VSTGUI::X11::IEventHandler* target, std::recursive_mutex& eventGuard)
-            : handler{target}, guard{eventGuard} {}
+        explicit EventBridge(VSTGUI::X11::IEventHandler* target) : handler{target} {}
         void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override {
-            const std::lock_guard lock{guard};
+            const OpenFramesLock lock;
             handler->onEvent();
         }
         VSTGUI::X11::IEventHandler* handler;
-        std::recursive_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::IEventHandler)
         END_DEFINE_INTERFACES(Steinberg::FObject)
     };
     struct TimerBridge final : HostLinux::ITimerHandler, Steinberg::FObject {
-        TimerBridge(VSTGUI::X11::ITimerHandler* target, std::recursive_mutex& eventGuard)
-            : handler{target}, guard{eventGuard} {}
+        explicit TimerBridge(VSTGUI::X11::ITimerHandler* target) : handler{target} {}
         void PLUGIN_API onTimer() override {
-            const std::lock_guard lock{guard};
+            const OpenFramesLock lock;
             handler->onTimer();
         }
         VSTGUI::X11::ITimerHandler* handler;
-        std::recursive_mutex& guard;
         DELEGATE_REFCOUNT(Steinberg::FObject)
         DEFINE_INTERFACES
         DEF_INTERFACE(HostLinux::ITimerHandler)
@@ -111,7 +134,6 @@ private:
     FUnknownPtr<HostLinux::IRunLoop> runLoop_;
     std::vector<IPtr<EventBridge>> events_;
     std::vector<IPtr<TimerBridge>> timers_;
-    std::recursive_mutex& guard_;
 };
 
 /// The toolkit never tells cairo that its connection goes away, and cairo then fails inside the
@@ -147,7 +169,7 @@ void HandCairoDeviceToRunLoop() {
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
                            Steinberg::IPlugFrame* plugFrame, std::recursive_mutex& eventGuard) {
-    auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame, eventGuard));
+    auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame));
     if (!runLoop->IsOffered()) {
         return false;
     }
@@ -157,7 +179,13 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
         return false;
     }
     HandCairoDeviceToRunLoop();
+    OpenFrameGuards().push_back(&eventGuard);
     return true;
+}
+
+void CloseFrameInHostWindow(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard) {
+    std::erase(OpenFrameGuards(), &eventGuard);
+    frame.close();
 }
 
 void ShareResourcesWithToolkit(const std::filesystem::path& /*resources*/) {}
@@ -211,6 +239,11 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
     }
     GuardWindowEvents(frame, eventGuard);
     return true;
+}
+
+void CloseFrameInHostWindow(VSTGUI::CFrame& frame, std::recursive_mutex& /*eventGuard*/) {
+    // The window procedure lets go of the guard as the window is destroyed.
+    frame.close();
 }
 
 void ShareResourcesWithToolkit(const std::filesystem::path& resources) {

@@ -140,8 +140,7 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     if (frame) {
         frame->unregisterKeyboardHook(this);
         DestroyUi();
-        // Closing releases the frame.
-        std::exchange(frame, nullptr)->close();
+        CloseFrameInHostWindow(*std::exchange(frame, nullptr), documentGuard_);
     }
     rebuildRequested_ = false;
     pendingFile_.reset();

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,10 @@ constexpr auto kFewTicks = 120ms;
 
 std::string PresetNamed(const std::string& name) {
     return R"({"preset_name": ")" + name + R"(", "slots": []})";
+}
+
+bool StateHasKick(const host::PluginInstance& instance) {
+    return instance.GetState().find(R"("Kick")") != std::string::npos;
 }
 
 bool StateNames(const host::PluginInstance& instance, const std::string& name) {
@@ -96,9 +101,10 @@ TEST_F(EditorWindowTest, OpensTicksAndClosesAgainAndAgainWhileTheAudioRuns) {
 }
 
 TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
-    // At the first zoom, 1.1: the slot's "CLEAR" asks a question, its "EDIT" opens the
-    // waveform editor.
+    // At the first zoom, 1.1: the slot's "CLEAR" asks a question, whose "Clear" answers it, and
+    // its "EDIT" opens the waveform editor.
     constexpr int kClear[] = {596, 209};
+    constexpr int kAnswerClear[] = {704, 221};
     constexpr int kEdit[] = {719, 160};
     constexpr int kOpenings = 20;
     rig.instance.LoadDocument(PresetWithASample());
@@ -115,9 +121,23 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
         window.Close();
         second.Run(kFewTicks);
     }
+    EXPECT_TRUE(StateHasKick(rig.instance))
+        << "a closing answered the question: the slot was cleared";
+
+    // The question does come up in the editor that opened second, and its answer is kept.
+    window.Open();
+    window.Run(kFewTicks);
+    window.Click(kClear[0], kClear[1]);
+    window.Run(kFewTicks);
+    window.Click(kAnswerClear[0], kAnswerClear[1]);
+    // A loaded machine ticks late.
+    for (auto waited = 0ms; waited < 2000ms && StateHasKick(rig.instance); waited += kFewTicks) {
+        window.Run(kFewTicks);
+    }
+    EXPECT_FALSE(StateHasKick(rig.instance)) << "the answer did not clear the slot";
+    window.Close();
     second.Close();
-    EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
-        << "nothing was cleared";
+    EXPECT_FALSE(StateHasKick(rig.instance)) << "the second editor handed back its older song";
 }
 
 /// Under the thread sanitizer too.
@@ -128,21 +148,37 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
     GTEST_SKIP() << "the test host sends keys on Linux only";
 #endif
     constexpr int kClear[] = {596, 209};
+    constexpr int kAnswerClear[] = {704, 221};
     constexpr int kRounds = 4;
-    rig.instance.LoadDocument(PresetWithASample());
-    BusyHost host{rig.instance};
-    host::EditorWindow window{rig.instance.Controller()};
-    window.Open();
-    for (int round = 0; round < kRounds; ++round) {
-        window.Run(kFewTicks);
-        window.Click(kClear[0], kClear[1]);
-        window.Run(kFewTicks);
-        window.Key("Return");
-        window.Run(kFewTicks);
+    // Return reaches the editor itself. Beside an editor that opened first, the question's
+    // "Clear" is clicked: the click reaches the editor through that editor's run loop.
+    for (const bool besideAnother : {false, true}) {
+        rig.instance.LoadDocument(PresetWithASample());
+        BusyHost host{rig.instance};
+        std::optional<host::EditorWindow> first;
+        if (besideAnother) {
+            first.emplace(rig.instance.Controller()).Open();
+        }
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        for (int round = 0; round < kRounds; ++round) {
+            window.Run(kFewTicks);
+            window.Click(kClear[0], kClear[1]);
+            window.Run(kFewTicks);
+            if (besideAnother) {
+                window.Click(kAnswerClear[0], kAnswerClear[1]);
+            } else {
+                window.Key("Return");
+            }
+            window.Run(kFewTicks);
+        }
+        window.Close();
+        if (first) {
+            first->Close();
+        }
+        EXPECT_FALSE(StateHasKick(rig.instance))
+            << "the slot was not cleared" << (besideAnother ? " beside another editor" : "");
     }
-    window.Close();
-    EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
-        << "the slot was cleared";
 }
 
 TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinksTheWindow) {
