@@ -27,17 +27,25 @@ PresetDocument EmptyPreset() {
     return preset;
 }
 
+/// A save on another thread may lengthen the text between asking for its size and copying it: a
+/// copy that fills a buffer one byte longer than the size is cut short, and is made again.
 std::vector<std::uint8_t> CopyStoredDocument(const EngineLink& engine) {
-    const auto size = engine.Call<&EngineHooks::stateBlobSize>();
-    if (size == 0 || !engine.Has<&EngineHooks::copyStateBlob>() ||
-        size > static_cast<std::uint32_t>(INT32_MAX)) {
-        return {};
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto size = engine.Call<&EngineHooks::stateBlobSize>();
+        if (size == 0 || !engine.Has<&EngineHooks::copyStateBlob>() ||
+            size >= static_cast<std::uint32_t>(INT32_MAX)) {
+            return {};
+        }
+        std::vector<std::uint8_t> bytes(size + 1);
+        const auto copied = engine.Call<&EngineHooks::copyStateBlob>(
+            bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        if (copied <= static_cast<std::int32_t>(size)) {
+            bytes.resize(static_cast<std::size_t>(std::max(copied, 0)));
+            return bytes;
+        }
     }
-    std::vector<std::uint8_t> bytes(size);
-    const auto copied = engine.Call<&EngineHooks::copyStateBlob>(
-        bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return bytes;
+    return {};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/editor/model/editor_document.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -78,6 +80,30 @@ TEST(EditorDocument, AnUnreadableSequencerSectionLeavesTheEnginesPatternPlaying)
     const auto before = rig.document.undo.CanUndo();
     rig.document.NotifyDocumentChanged();
     EXPECT_EQ(rig.document.undo.CanUndo(), before);
+}
+
+TEST(EditorDocument, ReadsTheWholeStoredTextThoughASaveLengthensItMeanwhile) {
+    const std::string kShort = R"({"kuv_sample": {"preset_name": "Short", "slots": []}})";
+    const std::string kLong =
+        R"({"kuv_sample": {"preset_name": "Long", "slots": []}, "use_sequencer": false})";
+    DocumentRig rig;
+    rig.Store(kShort);
+    // As a host that saves on its own thread while automation changes the document's length.
+    std::atomic<bool> done{false};
+    std::thread saves{[&] {
+        for (bool longer = true; !done; longer = !longer) {
+            rig.Store(longer ? kLong : kShort);
+        }
+    }};
+    int unread = 0;
+    for (int opening = 0; opening < 2000; ++opening) {
+        rig.document.ApplyEngineState();
+        const std::string& name = rig.document.preset.preset_name;
+        unread += name != "Short" && name != "Long";
+    }
+    done = true;
+    saves.join();
+    EXPECT_EQ(unread, 0) << "openings that found no song";
 }
 
 TEST(EditorDocument, ANewEditorWithoutAStoredDocumentSwitchesTheSequencerOff) {
