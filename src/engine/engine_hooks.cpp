@@ -167,7 +167,7 @@ void FillDocumentHooks(EngineHooks& table) {
         const auto text = SpanOf(bytes, count);
         const std::lock_guard lock{Engine(engine).DocumentMutex};
         Engine(engine).DocumentBlob.assign(text.begin(), text.end());
-        Engine(engine).Changes.Settle();
+        Engine(engine).Changes.SettleRead();
     };
     table.stateBlobSize = [](void* engine) {
         const std::lock_guard lock{Engine(engine).DocumentMutex};

@@ -78,8 +78,9 @@ struct EngineHooks {
     std::int32_t (*recordCapacity)(void*) = nullptr;
 
     /// Replaces the stored document text, which from then on counts as holding every setting that
-    /// the engine changed so far. This hook, the next two and `setDocumentProvider` take the
-    /// document mutex, so a document provider must not call them.
+    /// the engine changed before `popParamChange` last ran out of changes. This hook, the next two
+    /// and `setDocumentProvider` take the document mutex, so a document provider must not call
+    /// them.
     void (*setStateBlob)(void*, const std::uint8_t* bytes, std::int32_t count) = nullptr;
     std::uint32_t (*stateBlobSize)(void*) = nullptr;
     /// Returns the number of bytes copied; writes no terminator.

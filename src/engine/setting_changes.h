@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -35,6 +36,20 @@ public:
     [[nodiscard]] Taken Take();
     /// Forgets what changed so far, because the stored document has been replaced since.
     void Settle() noexcept { taken_ = latest_.load(std::memory_order_acquire); }
+    /// Forgets what changed up to the last time that the reader of the engine's reports ran out
+    /// of them, because a text built from what it read has replaced the stored document.
+    void SettleRead() noexcept { taken_ = std::max(taken_, read_.load(std::memory_order_acquire)); }
+
+    /// Any thread. The number of the latest change, 0 before the first.
+    [[nodiscard]] std::uint64_t Latest() const noexcept {
+        return latest_.load(std::memory_order_acquire);
+    }
+    /// The reports' reader, once they have run out: `latest` is what `Latest` gave before it
+    /// looked, and each change is reported before it is noted. A report that waits for room in
+    /// a full ring counts as read.
+    void NoteReportsRead(std::uint64_t latest) noexcept {
+        read_.store(latest, std::memory_order_release);
+    }
 
 private:
     static constexpr std::size_t kSceneCell = kSlotCount * kSlotTargetCount;
@@ -49,6 +64,8 @@ private:
     std::atomic<std::uint64_t> latest_{0};
     /// The readers' own: the latest number that the stored document has taken up.
     std::uint64_t taken_ = 0;
+    /// The latest number that the reports' reader has read up to.
+    std::atomic<std::uint64_t> read_{0};
 };
 
 }  // namespace kuv

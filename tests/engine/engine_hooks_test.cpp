@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "document/combined_document.h"
 #include "document/make_engine_hooks.h"
+#include "document/played_settings.h"
 #include "document/sequencer_writer.h"
 #include "engine/audio_engine.h"
 #include "engine/parameter_ids.h"
@@ -87,6 +89,46 @@ TEST_F(Hooks, TheDocumentAndATakeAreCopiedAsFarAsTheyFit) {
     EXPECT_THAT(samples, ElementsAre(16, -32, 0));
     hooks.releaseRecording(engine);
     EXPECT_EQ(hooks.recordingLength(engine), 0);
+}
+
+TEST_F(Hooks, AChangeThatTheEditorHadNotReadWhenItHandedBackItsTextIsStillSaved) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    const auto textAtLevel = [](int level) {
+        PresetDocument preset = MakeInitialPreset();
+        preset.slots[0].output_level = level;
+        return BuildDocumentJson(preset, "", nullptr, std::nullopt, true);
+    };
+    const auto storedLevel = [&] {
+        const std::scoped_lock lock{engine->DocumentMutex};
+        TakeUpSettingChanges(*engine);
+        PresetDocument preset;
+        static_cast<void>(
+            CombinedDocument{AsText(engine->DocumentBlob)}.ReadSamplerSection(preset));
+        return preset.slots[0].output_level;
+    };
+
+    // The closing editor reads the reports, builds its text meanwhile automation moves on, and
+    // hands the text back; then the host saves.
+    rig.Automate(kLevel, 0.3);  // 0..100
+    rig.Render(64);
+    while (hooks.popParamChange(engine) != kNothingAvailable) {
+    }
+    rig.Automate(kLevel, 0.2);
+    rig.Render(64);
+    const std::string text = textAtLevel(30);
+    hooks.setStateBlob(engine, reinterpret_cast<const std::uint8_t*>(text.data()),
+                       static_cast<std::int32_t>(text.size()));
+    EXPECT_EQ(storedLevel(), 20);
+
+    // What was read is in the text, and an edit made after reading it is not undone.
+    rig.Automate(kLevel, 0.4);
+    rig.Render(64);
+    while (hooks.popParamChange(engine) != kNothingAvailable) {
+    }
+    const std::string edited = textAtLevel(70);
+    hooks.setStateBlob(engine, reinterpret_cast<const std::uint8_t*>(edited.data()),
+                       static_cast<std::int32_t>(edited.size()));
+    EXPECT_EQ(storedLevel(), 70);
 }
 
 TEST_F(Hooks, AMonitoredNoteWaitsForACallThatCanReceiveIt) {

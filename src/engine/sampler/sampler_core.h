@@ -71,7 +71,12 @@ public:
     }
     /// The next word of `PackParamChange`.
     [[nodiscard]] std::optional<std::uint32_t> PopParamChange() noexcept {
-        return paramChanges_.Pop();
+        const std::uint64_t noted = settingChanges_.Latest();
+        const auto word = paramChanges_.Pop();
+        if (!word) {
+            settingChanges_.NoteReportsRead(noted);
+        }
+        return word;
     }
     /// Any thread.
     void DiscardParamChanges() noexcept { paramChanges_.Discard(); }

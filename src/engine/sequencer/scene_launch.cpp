@@ -16,10 +16,12 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
         return;
     }
     const auto position = engine.Sequencer.LaunchScene(scene);
+    // Told first, as a slot setting is reported first: a reader that has seen the note can find
+    // the notice.
+    engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
     if (position) {
         engine.Changes.NoteScene(scene);
     }
-    engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
 }
 
 }  // namespace kuv

@@ -183,8 +183,10 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
     if (ProviderIsOwn()) {
         // A state restored since the last tick is newer than these documents.
         if (!document_.EngineStateChanged()) {
-            // The text handed back holds what automation changed since the last tick as well.
+            // The text handed back holds what automation changed since the last tick as well,
+            // and the launches that the engine will play at their point.
             actions_.Tick(TickStep::ParamChanges);
+            actions_.sequencer.launcher.FollowQueuedLaunches();
             const std::string text = document_.BuildDocumentJson(ThemeId());
             engine_.Call<&EngineHooks::setStateBlob>(
                 reinterpret_cast<const std::uint8_t*>(text.data()),

@@ -10,8 +10,9 @@
 
 namespace kuv::test {
 
-/// A song whose slot 1 holds a short constant sample called "Kick", and nothing else.
-inline std::string PresetWithASample(bool useSequencer = false) {
+/// A song whose slot 1 holds a short constant sample called "Kick", and nothing else but this
+/// sequencer document.
+inline std::string PresetWithASample(const SequencerDocument& sequencer, bool useSequencer) {
     constexpr int kFrames = 4800;
     PresetDocument preset = MakeInitialPreset();
     preset.preset_name = "With a sample";
@@ -19,8 +20,11 @@ inline std::string PresetWithASample(bool useSequencer = false) {
     slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kFrames, 8000), 48000);
     slot.sample_length_smpl = slot.sample_end_smpl = kFrames;
     slot.display_file_name = "Kick";
-    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
     return BuildDocumentJson(preset, "", &sequencer, std::nullopt, useSequencer);
+}
+
+inline std::string PresetWithASample(bool useSequencer = false) {
+    return PresetWithASample(MakeDefaultSequencerDocument(), useSequencer);
 }
 
 }  // namespace kuv::test

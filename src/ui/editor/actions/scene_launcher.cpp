@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/audio_engine.h"
 #include "engine/sequencer/pattern_record.h"
 
 namespace kuv::vst3 {
@@ -134,19 +135,11 @@ void SceneLauncher::ResolvePendingLaunches() {
     }
     // The engine has switched already; pushing gives it the same selection as its live pattern,
     // so that it keeps playing without a restart, and adds no undo step.
-    const auto fire = [this](LaunchMarker& marker) {
-        const LaunchMarker fired = std::exchange(marker, LaunchMarker{});
-        if (&marker == &pendingScene_) {
-            editor_.SelectScene(fired.launchIndex, true);
-        } else {
-            editor_.SelectTrackPattern(fired.launchTrack, fired.launchIndex, true);
-        }
-    };
     const auto now = CurrentSixteenth();
     if (!now) {
         for (auto* marker : {&pendingScene_, &pendingPattern_}) {
             if (marker->active) {
-                fire(*marker);
+                Follow(*marker, true);
             }
         }
         lastLaunchCheckValid_ = false;
@@ -155,11 +148,38 @@ void SceneLauncher::ResolvePendingLaunches() {
     const bool wrapped = lastLaunchCheckValid_ && lastLaunchCheckStep_ > *now + kPositionEpsilon;
     for (auto* marker : {&pendingScene_, &pendingPattern_}) {
         if (marker->active && PointPassed(*marker, *now, lastLaunchCheckStep_, wrapped)) {
-            fire(*marker);
+            Follow(*marker, true);
         }
     }
     lastLaunchCheckStep_ = *now;
     lastLaunchCheckValid_ = true;
+}
+
+void SceneLauncher::FollowQueuedLaunches() {
+    TakeNotifications();
+    const auto& document = context_.document;
+    if (!document.sequencerReady || (!pendingScene_.active && !pendingPattern_.active)) {
+        return;
+    }
+    for (auto* marker : {&pendingScene_, &pendingPattern_}) {
+        if (marker->active) {
+            Follow(*marker, false);
+        }
+    }
+    lastLaunchCheckValid_ = false;
+    // Given to play now, the selection would be heard before its launch point.
+    if (AudioEngine* engine = context_.engine.Engine()) {
+        engine->Sequencer.KeepLivePatternRecord(CompileSelection(document, document.selection));
+    }
+}
+
+void SceneLauncher::Follow(LaunchMarker& marker, bool push) {
+    const LaunchMarker followed = std::exchange(marker, LaunchMarker{});
+    if (&marker == &pendingScene_) {
+        editor_.SelectScene(followed.launchIndex, push);
+    } else {
+        editor_.SelectTrackPattern(followed.launchTrack, followed.launchIndex, push);
+    }
 }
 
 void SceneLauncher::ReportScene() {

@@ -36,6 +36,10 @@ public:
     /// Lets the document follow every launch whose point has passed, or at once when the
     /// transport has stopped.
     void ResolvePendingLaunches();
+    /// Before the editor closes: the document follows the launches that are still waiting for
+    /// their point, and the engine keeps that selection as the live pattern that its state saves,
+    /// without playing it before the launch. So a save with no editor names what will be heard.
+    void FollowQueuedLaunches();
     /// Tells the host which scene is current, when that changed.
     void ReportScene();
 
@@ -47,6 +51,8 @@ public:
 private:
     [[nodiscard]] int SceneLaunchGrid() const;
     void MarkSceneLaunch(int scene, int launchStep);
+    /// The document takes up the marked launch; with `push`, the engine is given it as well.
+    void Follow(LaunchMarker& marker, bool push);
 
     ActionContext context_;
     SequencerEditor& editor_;

@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/parameter_ids.h"
 #include "support/host/plugin_rig.h"
 #include "support/host/songs.h"
+#include "support/onsets.h"
 
 namespace kuv::test {
 namespace {
@@ -350,6 +351,40 @@ TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocu
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
     first.Close();
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+}
+
+TEST_F(EditorWindowTest, HandsBackTheSceneThatTheEngineLaunchesAfterItCloses) {
+    constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
+    constexpr int kLaterStep = 5;
+    SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[0] = 1;
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 1;  // on the next bar
+    rig.instance.LoadDocument(PresetWithASample(sequencer, true));
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    player.SetTransport({.playing = true});
+    player.Render(player.BlockFrames());
+    player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+    player.Render(player.BlockFrames());
+    window.Run(kFewTicks);  // The editor shows the launch, which waits for the bar's end.
+    window.Close();
+    player.Render(kBarFrames - 2 * player.BlockFrames());
+    EXPECT_THAT(StepsIn(player.Render(kBarFrames).front().left, 0, 16),
+                testing::ElementsAre(kLaterStep));
+
+    const std::string saved = rig.instance.GetState();
+    EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7);
+    host::Player copyPlayer{copy};
+    copyPlayer.SetTransport({.playing = true});
+    EXPECT_THAT(StepsIn(copyPlayer.Render(kBarFrames).front().left, 0, 16),
+                testing::ElementsAre(kLaterStep));
 }
 
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
