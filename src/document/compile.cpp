@@ -132,13 +132,17 @@ PatternRecord CompileLiveRecord(const SequencerDocument& document) {
     return EncodePatternRecord(CompilePatternSnapshot(document, InitialSelection(document)));
 }
 
+PatternRecord CompileSceneRecord(const SequencerDocument& document, int scene) {
+    const PatternSelection selection{.chordPreset = scene, .useChordPreset = true};
+    return EncodePatternRecord(CompilePatternSnapshot(document, selection));
+}
+
 CompiledScenes CompileDocument(const SequencerDocument& document) {
     CompiledScenes scenes;
     scenes.resolution = NormalizeLaunchResolution(document.sceneLaunchResolution);
     scenes.scene = kSceneIndexRange.Clamp(document.currentSceneIndex.value_or(0));
     for (int scene = 0; scene < kSceneCount && scene < std::ssize(document.chordPresets); ++scene) {
-        const PatternSelection selection{.chordPreset = scene, .useChordPreset = true};
-        scenes.records[scene] = EncodePatternRecord(CompilePatternSnapshot(document, selection));
+        scenes.records[scene] = CompileSceneRecord(document, scene);
     }
     return scenes;
 }

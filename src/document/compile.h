@@ -33,6 +33,9 @@ struct PatternSelection {
 /// The live pattern of a document that has just been read; see `InitialSelection`.
 [[nodiscard]] PatternRecord CompileLiveRecord(const SequencerDocument& document);
 
+/// What a scene plays when it is launched.
+[[nodiscard]] PatternRecord CompileSceneRecord(const SequencerDocument& document, int scene);
+
 /// One record for each of the first eight scenes.
 [[nodiscard]] CompiledScenes CompileDocument(const SequencerDocument& document);
 

@@ -71,9 +71,10 @@ void TakeUpSettingChanges(AudioEngine& engine) {
         BuildDocumentJson(*sections.preset, sections.preset->theme_id, sequencer,
                           sequencer ? std::nullopt : document.ExtractSequencerSection(),
                           engine.Sequencer.UseSequencer());
-    if (changes.scene && sequencer) {
+    // A scene that the document does not have leaves the live pattern as it is.
+    if (changes.scene && sequencer && *changes.scene < std::ssize(sequencer->chordPresets)) {
         const int scene = kSceneIndexRange.Clamp(*changes.scene);
-        engine.Sequencer.KeepLivePatternRecord(CompileDocument(*sequencer).records[scene]);
+        engine.Sequencer.KeepLivePatternRecord(CompileSceneRecord(*sequencer, scene));
     }
     engine.DocumentBlob.assign(rewritten.begin(), rewritten.end());
 }

@@ -95,6 +95,10 @@ public:
 private:
     static constexpr std::size_t kMaxInjectedMessages = 256;
 
+    /// The record becomes the live one that the state saves; with `play`, the audio thread is
+    /// given its pattern too. False, and nothing changes, when it does not decode.
+    bool StoreLivePatternRecord(PatternRecordView record, bool play);
+
     struct InstalledScenes {
         std::vector<LaunchSlot> launches;  ///< Unarmed for a scene without a pattern.
         int launchResolution = 1;

@@ -19,23 +19,23 @@ LaunchSlot DecodeLaunch(PatternRecordView record, int activeTrackCount) {
 }  // namespace
 
 bool SequencerCore::SetLivePatternRecord(PatternRecordView record) {
+    return StoreLivePatternRecord(record, true);
+}
+
+bool SequencerCore::KeepLivePatternRecord(PatternRecordView record) {
+    return StoreLivePatternRecord(record, false);
+}
+
+bool SequencerCore::StoreLivePatternRecord(PatternRecordView record, bool play) {
     const auto pattern = DecodePatternRecord(record, activeTrackCount_);
     if (!pattern) {
         return false;
     }
     PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
     const std::lock_guard lock{sequencerMutex_};
-    livePatterns_.Publish(*pattern);
-    liveRecord_ = std::move(words);
-    return true;
-}
-
-bool SequencerCore::KeepLivePatternRecord(PatternRecordView record) {
-    if (!DecodePatternRecord(record, activeTrackCount_)) {
-        return false;
+    if (play) {
+        livePatterns_.Publish(*pattern);
     }
-    PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
-    const std::lock_guard lock{sequencerMutex_};
     liveRecord_ = std::move(words);
     return true;
 }
