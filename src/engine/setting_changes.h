@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -28,7 +27,7 @@ public:
 
     /// Audio thread. The value fits the 12 bits of a change word, as every target's range does.
     void NoteSlotParam(const ParamChange& change) noexcept;
-    /// Audio thread; for a scene whose launch the engine has queued.
+    /// Audio thread; for a scene that a launch has made current.
     void NoteScene(int scene) noexcept;
 
     /// What changed since the last `Take` or `Settle`. A change that arrives meanwhile may come
@@ -37,8 +36,9 @@ public:
     /// Forgets what changed so far, because the stored document has been replaced since.
     void Settle() noexcept { taken_ = latest_.load(std::memory_order_acquire); }
     /// Forgets what changed up to the last time that the reader of the engine's reports ran out
-    /// of them, because a text built from what it read has replaced the stored document.
-    void SettleRead() noexcept { taken_ = std::max(taken_, read_.load(std::memory_order_acquire)); }
+    /// of them, and no more, because a text built from what it read has replaced the stored
+    /// document: what a save took up meanwhile into the text replaced is taken up again.
+    void SettleRead() noexcept { taken_ = read_.load(std::memory_order_acquire); }
 
     /// Any thread. The number of the latest change, 0 before the first.
     [[nodiscard]] std::uint64_t Latest() const noexcept {

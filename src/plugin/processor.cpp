@@ -11,6 +11,18 @@ namespace kuv {
 
 using namespace Steinberg;
 
+namespace {
+
+/// The host goes on deactivating or removing the instance whatever happens to the take.
+void KeepTakeShielded(AudioEngine& engine) noexcept {
+    Shielded(false, [&] {
+        KeepTakeForSong(engine);
+        return true;
+    });
+}
+
+}  // namespace
+
 FUnknown* KuvSampleProcessor::createInstance(void* /*context*/) {
     return Shielded(nullptr, []() -> FUnknown* {
         return static_cast<Vst::IAudioProcessor*>(new KuvSampleProcessor);
@@ -64,8 +76,16 @@ tresult PLUGIN_API KuvSampleProcessor::setupProcessing(Vst::ProcessSetup& setup)
     return AudioEffect::setupProcessing(setup);
 }
 
+tresult PLUGIN_API KuvSampleProcessor::terminate() {
+    KeepTakeShielded(*engine_);
+    return AudioEffect::terminate();
+}
+
 tresult PLUGIN_API KuvSampleProcessor::setActive(TBool state) {
     engine_->SetActive(state != 0);
+    if (state == 0) {
+        KeepTakeShielded(*engine_);
+    }
     return AudioEffect::setActive(state);
 }
 

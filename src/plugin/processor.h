@@ -18,10 +18,13 @@ public:
     KuvSampleProcessor();
 
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+    /// Keeps a take that no editor has collected.
+    Steinberg::tresult PLUGIN_API terminate() override;
     Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 size) override;
     /// Also tells the controller where the engine is.
     Steinberg::tresult PLUGIN_API connect(Steinberg::Vst::IConnectionPoint* other) override;
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
+    /// Deactivating keeps a take that no editor has collected.
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) override;
     Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
     Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* stream) override;

@@ -9,6 +9,7 @@
 #include "document/played_settings.h"
 #include "engine/audio_engine.h"
 #include "plugin/chunk_fields.h"
+#include "plugin/finished_takes.h"
 
 namespace kuv {
 namespace {
@@ -102,10 +103,11 @@ bool TakeProvidedDocument(AudioEngine& engine) {
 }
 
 /// With the document mutex held. The open editor's text holds what it has heard of the engine's
-/// changes; without one, the stored text takes them up itself.
+/// changes and the takes it has collected; without one, the stored text takes them up itself.
 void RefreshDocument(AudioEngine& engine) {
     if (!TakeProvidedDocument(engine)) {
         TakeUpSettingChanges(engine);
+        KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
     }
 }
 
@@ -147,6 +149,11 @@ std::optional<ByteSpan> ReadDocumentText(ByteSpan chunk) noexcept {
     return TakeProcessorHeader(reader) ? reader.TakeCounted() : std::nullopt;
 }
 
+void KeepTakeForSong(AudioEngine& engine) {
+    const std::scoped_lock lock{engine.DocumentMutex};
+    KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
+}
+
 void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     ChunkReader reader{chunk};
     const auto text = TakeProcessorHeader(reader) ? reader.TakeCounted() : std::nullopt;
@@ -156,8 +163,11 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     {
         // What the engine changed so far belongs to the document being replaced: a save meanwhile
         // must not lay that document's scene over the live pattern that this chunk brings.
+        // A take that no editor has collected belongs to that document too, but it is still kept
+        // on disk.
         const std::scoped_lock lock{engine.DocumentMutex};
         engine.Changes.Settle();
+        KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
     }
     const CombinedDocument document{AsText(*text)};
 

@@ -15,6 +15,10 @@ struct AudioEngine;
 /// automation and learned controllers changed since; byte for byte when they changed none.
 [[nodiscard]] Bytes WriteProcessorState(AudioEngine& engine);
 
+/// A take that the engine finished while no editor was open goes into the stored document and the
+/// Recordings folder, as when the host deactivates or removes the instance.
+void KeepTakeForSong(AudioEngine& engine);
+
 /// Changes nothing unless the chunk holds at least a whole document text. Of what follows that
 /// text, whatever is missing or malformed keeps its present value.
 void ReadProcessorState(AudioEngine& engine, ByteSpan chunk);

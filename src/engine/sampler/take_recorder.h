@@ -57,6 +57,11 @@ public:
     }
     /// Any thread. Leaves the held take alone.
     void DropPending() noexcept { Publish(nullptr); }
+    /// Any thread. The finished take that waits, now the caller's; null when none does. Only one of
+    /// this and `Hold` gets a take.
+    [[nodiscard]] std::unique_ptr<TakeRecord> TakePending() noexcept {
+        return std::unique_ptr<TakeRecord>{pending_.exchange(nullptr)};
+    }
 
     // User-interface thread.
 

@@ -55,6 +55,9 @@ void Arrangement::CommitLaunchesWhere(Predicate isOver) noexcept {
         if (launch->armed && isOver(launch->launchPosition)) {
             livePattern_ = launch->pattern;
             launch->armed = false;
+            if (launch == &dueSceneLaunch_) {
+                committedScene_ = launch->scene;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/sequencer/bar_restart_request.h"
 #include "engine/sequencer/launch_queue.h"
@@ -38,6 +39,11 @@ public:
     void CommitLaunches(const BlockPlace& place) noexcept;
     /// Forgets the launches that have not begun.
     void CancelLaunches(double playedUntil) noexcept;
+    /// The `LaunchSlot::scene` of the latest scene launch that became the live pattern since the
+    /// last call; nothing when none did.
+    [[nodiscard]] std::optional<std::int32_t> TakeCommittedScene() noexcept {
+        return std::exchange(committedScene_, std::nullopt);
+    }
     /// Schedules, withdraws or completes the restart. True when it has just been completed.
     bool FollowRestart(BarRestartRequest& request, const BlockPlace& place,
                        double playedUntil) noexcept;
@@ -60,6 +66,7 @@ private:
     std::uint64_t restartRequest_ = BarRestartRequest::kNone;
     std::int64_t restartBar_ = 0;
     std::optional<double> restartPosition_;
+    std::optional<std::int32_t> committedScene_;
 };
 
 }  // namespace kuv

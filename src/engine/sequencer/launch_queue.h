@@ -15,6 +15,11 @@ struct LaunchSlot {
     /// The tracks whose notes are released at the launch.
     TrackMask trackMask = 0;
     bool armed = false;
+    /// The scene that the launch makes current, or `kUnnamedScene` for a pattern launch and for a
+    /// scene that the editor queued, which the engine knows only by its pattern.
+    std::int32_t scene = kUnnamedScene;
+
+    static constexpr std::int32_t kUnnamedScene = -1;
 };
 
 /// Carries the latest launch to the sequencer. The audio thread launches too, and has a place of

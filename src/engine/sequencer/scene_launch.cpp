@@ -16,11 +16,12 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
         return;
     }
     const auto position = engine.Sequencer.LaunchScene(scene);
-    // Told first, as a slot setting is reported first: a reader that has seen the note can find
-    // the notice.
     engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
-    if (position) {
-        engine.Changes.NoteScene(scene);
+}
+
+void NoteLaunchedScene(AudioEngine& engine) noexcept {
+    if (const auto scene = engine.Sequencer.TakeLaunchedScene()) {
+        engine.Changes.NoteScene(*scene);
     }
 }
 

@@ -12,8 +12,11 @@ struct AudioEngine;
 void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes);
 
 /// Audio thread. Queues an installed scene for the next point of the launch grid, and tells the
-/// editor where that is, or that nothing was launched; a queued scene is noted for the stored
-/// document as well. Ignores a number that is no scene's.
+/// editor where that is, or that nothing was launched. Ignores a number that is no scene's.
 void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept;
+
+/// Audio thread, after the sequencer's block. Notes for the stored document the scene that a
+/// launch has made current; a launch that the transport's stop cancelled makes none.
+void NoteLaunchedScene(AudioEngine& engine) noexcept;
 
 }  // namespace kuv

@@ -121,7 +121,9 @@ std::optional<double> SequencerCore::LaunchScene(int scene) noexcept {
         return std::nullopt;
     }
     const double position = NextLaunchPosition(positions_.songPosition, scenes_->launchResolution);
-    sceneLaunches_.PublishFromAudioThread(scenes_->launches[scene], position);
+    LaunchSlot launch = scenes_->launches[scene];
+    launch.scene = scene;
+    sceneLaunches_.PublishFromAudioThread(launch, position);
     return position;
 }
 
@@ -157,6 +159,7 @@ void SequencerCore::AdvanceSequencer(const HostTransport& transport, double bloc
 
     arrangement_.TakeLaunches(sceneLaunches_, trackLaunches_, PlayedUntil());
     arrangement_.CommitLaunches(place);
+    FollowCommittedScene();
     const bool restarted = arrangement_.FollowRestart(barRestart_, place, PlayedUntil());
 
     double from = place.position;
@@ -211,6 +214,8 @@ void SequencerCore::StopSequencerTransport() noexcept {
     if (lastBlockEnd_) {
         FlushTracks(kAllTracks);
         arrangement_.CancelLaunches(*lastBlockEnd_);
+        FollowCommittedScene();
+        queuedSceneName_.store(LaunchSlot::kUnnamedScene);
         sceneLaunches_.Discard();
         trackLaunches_.Discard();
         lastBlockEnd_.reset();
@@ -222,8 +227,22 @@ void SequencerCore::ResetSequencerRuntime() noexcept {
     FlushTracks(kAllTracks);
     barRestart_.Set(false);
     arrangement_.CancelLaunches(PlayedUntil());
+    FollowCommittedScene();
+    queuedSceneName_.store(LaunchSlot::kUnnamedScene);
     lastBlockEnd_.reset();
     positions_.ShowStopped();
+}
+
+void SequencerCore::FollowCommittedScene() noexcept {
+    const auto committed = arrangement_.TakeCommittedScene();
+    if (!committed) {
+        return;
+    }
+    const int name = queuedSceneName_.exchange(LaunchSlot::kUnnamedScene);
+    const int scene = *committed != LaunchSlot::kUnnamedScene ? *committed : name;
+    if (scene != LaunchSlot::kUnnamedScene) {
+        launchedScene_ = scene;
+    }
 }
 
 void SequencerCore::FlushTracks(TrackMask tracks) noexcept {

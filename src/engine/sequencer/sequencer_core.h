@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/block_events.h"
@@ -56,6 +57,10 @@ public:
     void QueueSceneRecord(PatternRecordView record, double position);
     void QueueTrackRecord(PatternRecordView record, double position, int track);
     void CancelTrackLaunch();
+    /// Names the scene of the launch that the editor has queued and that waits for its point, for
+    /// an editor that closes before then: the scene becomes current at the launch, and not at all
+    /// when the transport stops first.
+    void NameQueuedSceneLaunch(int scene) noexcept { queuedSceneName_.store(scene); }
     void SetUseSequencer(bool on);
     /// What the last `SetUseSequencer` asked for.
     [[nodiscard]] bool UseSequencer() const noexcept { return useSequencer_; }
@@ -91,6 +96,10 @@ public:
     /// Queues an installed scene for the next point of the launch grid and returns that point.
     /// Nothing while stopped, or when the scene, which is 0..7, has no pattern.
     [[nodiscard]] std::optional<double> LaunchScene(int scene) noexcept;
+    /// The scene that a launch has made current since the last call, when the launch was named.
+    [[nodiscard]] std::optional<int> TakeLaunchedScene() noexcept {
+        return std::exchange(launchedScene_, std::nullopt);
+    }
 
 private:
     static constexpr std::size_t kMaxInjectedMessages = 256;
@@ -113,6 +122,9 @@ private:
     void StopSequencerTransport() noexcept;
     void ResetSequencerRuntime() noexcept;
     void FlushTracks(TrackMask tracks) noexcept;
+    /// After the arrangement has committed launches: keeps the scene of the latest one for
+    /// `TakeLaunchedScene`, by the editor's name when it has none of its own.
+    void FollowCommittedScene() noexcept;
     /// Both return the position from which the block plays.
     [[nodiscard]] double Relocate(const BlockPlace& place) noexcept;
     [[nodiscard]] double LoopBack(const BlockPlace& place) noexcept;
@@ -138,6 +150,7 @@ private:
     std::atomic<TrackMask> dirtyTracks_{0};
     std::atomic<bool> useSequencer_{true};
     std::atomic<bool> resetRequested_{false};
+    std::atomic<int> queuedSceneName_{LaunchSlot::kUnnamedScene};
     PlayPositions positions_;
 
     const InstalledScenes* scenes_ = nullptr;
@@ -151,6 +164,7 @@ private:
                                                   {5, generated_}}};
     /// Nothing unless the last block ran.
     std::optional<double> lastBlockEnd_;
+    std::optional<int> launchedScene_;
 };
 
 }  // namespace kuv

@@ -186,7 +186,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine() {
             // The text handed back holds what automation changed since the last tick as well,
             // and the launches that the engine will play at their point.
             actions_.Tick(TickStep::ParamChanges);
-            actions_.sequencer.launcher.FollowQueuedLaunches();
+            actions_.sequencer.launcher.HandOverQueuedLaunches();
             const std::string text = document_.BuildDocumentJson(ThemeId());
             engine_.Call<&EngineHooks::setStateBlob>(
                 reinterpret_cast<const std::uint8_t*>(text.data()),

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/file_texts.h"
+#include "document/slot_sample.h"
 #include "document/wav.h"
 #include "engine/limits.h"
 #include "storage/recordings.h"
@@ -53,14 +53,7 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
     SaveRecording(fileName, wav);
 
     SlotPreset& record = document.preset.slots[static_cast<std::size_t>(slot)];
-    ReplaceSlotSample(record, std::move(wav), static_cast<int>(samples.size()));
-    record.sample_path.clear();
-    record.source_file_name = fileName;
-    record.display_file_name = DisplayNameFromPath(fileName);
-    record.sample_start_pm = 0;
-    record.sample_loop_pm = 0;
-    record.sample_end_pm = 1000;
-    record.sample_gain_db = 0;
+    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()), fileName);
 
     document.InvalidateSizeText();
     // A step of its own, even right after a knob was turned.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/audio_engine.h"
 #include "engine/sequencer/pattern_record.h"
@@ -155,20 +156,21 @@ void SceneLauncher::ResolvePendingLaunches() {
     lastLaunchCheckValid_ = true;
 }
 
-void SceneLauncher::FollowQueuedLaunches() {
+void SceneLauncher::HandOverQueuedLaunches() {
     TakeNotifications();
+    ResolvePendingLaunches();
+    lastLaunchCheckValid_ = false;
     const auto& document = context_.document;
-    if (!document.sequencerReady || (!pendingScene_.active && !pendingPattern_.active)) {
+    AudioEngine* engine = context_.engine.Engine();
+    if (!document.sequencerReady || !engine) {
         return;
     }
-    for (auto* marker : {&pendingScene_, &pendingPattern_}) {
-        if (marker->active) {
-            Follow(*marker, false);
-        }
+    if (pendingScene_.active) {
+        engine->Sequencer.NameQueuedSceneLaunch(std::exchange(pendingScene_, {}).launchIndex);
     }
-    lastLaunchCheckValid_ = false;
-    // Given to play now, the selection would be heard before its launch point.
-    if (AudioEngine* engine = context_.engine.Engine()) {
+    if (pendingPattern_.active) {
+        Follow(pendingPattern_, false);
+        // Given to play now, the selection would be heard before its launch point.
         engine->Sequencer.KeepLivePatternRecord(CompileSelection(document, document.selection));
     }
 }

@@ -36,10 +36,12 @@ public:
     /// Lets the document follow every launch whose point has passed, or at once when the
     /// transport has stopped.
     void ResolvePendingLaunches();
-    /// Before the editor closes: the document follows the launches that are still waiting for
-    /// their point, and the engine keeps that selection as the live pattern that its state saves,
-    /// without playing it before the launch. So a save with no editor names what will be heard.
-    void FollowQueuedLaunches();
+    /// Before the editor closes, so that a save with no editor names what is heard: the document
+    /// follows the launches whose point has passed. A scene that still waits is named to the
+    /// engine, which makes it current at its launch, or not at all when the transport stops first.
+    /// A pattern that still waits is followed, and the engine keeps that selection as the live
+    /// pattern that its state saves, without playing it before the launch.
+    void HandOverQueuedLaunches();
     /// Tells the host which scene is current, when that changed.
     void ReportScene();
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "document/file_texts.h"
-#include "document/identifiers.h"
 #include "document/resampling.h"
 #include "document/wav.h"
 #include "engine/slot_fields.h"
@@ -94,16 +93,6 @@ bool SetSampleGain(SlotPreset& slot, int gainDb) noexcept {
 std::vector<std::int16_t> SliceSamples(std::span<const std::int16_t> samples, int first, int end) {
     const SampleRange range = ClampedRange(static_cast<int>(samples.size()), first, end);
     return {samples.begin() + range.start, samples.begin() + range.end};
-}
-
-void ReplaceSlotSample(SlotPreset& slot, Bytes wavBytes, int frames) {
-    slot.sample_data = std::move(wavBytes);
-    slot.sample_id = GenerateId();
-    slot.sample_length_smpl = frames;
-    SetPlayedPart(slot, 0, frames);
-    slot.sample_start_offset_smpl = 0;
-    slot.sample_end_offset_smpl = 0;
-    slot.sample_loop_offset_smpl = 0;
 }
 
 bool CropSlotSampleToSelection(SlotPreset& slot) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/preset_document.h"
+#include "document/slot_sample.h"
 
 // What the waveform editor does to a slot. An edit tells whether it changed the slot; sending the
 // result to the engine and recording an undo step are left to the caller.
@@ -38,9 +39,6 @@ bool SetSampleGain(SlotPreset& slot, int gainDb) noexcept;
 /// The samples from `first` up to `end`, both clamped so that at least one remains if there is any.
 [[nodiscard]] std::vector<std::int16_t> SliceSamples(std::span<const std::int16_t> samples,
                                                      int first, int end);
-
-/// Gives the slot a WAV file of `frames` frames and a new sample id, and plays all of it.
-void ReplaceSlotSample(SlotPreset& slot, Bytes wavBytes, int frames);
 
 /// Keeps only the played part.
 bool CropSlotSampleToSelection(SlotPreset& slot);
