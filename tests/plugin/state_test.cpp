@@ -254,6 +254,34 @@ TEST(State, ASceneThatTheHostLaunchedWithoutAnEditorIsWhereANewInstanceStarts) {
     EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
 }
 
+TEST(State, ASceneLaunchThatTheTransportsStopCancelledIsNotSaved) {
+    constexpr int kLaterStep = 5;
+    SequencerDocument sequencer = PatternOn(0);
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 1;  // on the next bar
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(sequencer));
+    {
+        host::Player player{rig.instance};
+        player.SetTransport({.playing = true});
+        player.Render(2 * kFramesPerStep);
+        player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight, at the bar's end
+        player.Render(4 * kFramesPerStep);
+        player.SetTransport({.playing = false});
+        player.Render(16 * kFramesPerStep);
+    }
+    // The instance itself plays the first scene when it starts again, and so does its copy.
+    EXPECT_EQ(Onset(PlayHalfABar(rig.instance)), 0);
+    const std::string saved = rig.instance.GetState();
+    EXPECT_EQ(saved.find(R"("current_scene_index": 1)"), std::string::npos);
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_EQ(Onset(PlayHalfABar(copy)), 0);
+    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 0.0);
+}
+
 /// Under the thread sanitizer too.
 TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);

@@ -353,38 +353,74 @@ TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocu
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
-TEST_F(EditorWindowTest, HandsBackTheSceneThatTheEngineLaunchesAfterItCloses) {
+TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThatPlays) {
     constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
     constexpr int kLaterStep = 5;
+    constexpr int kShownHeightWithSequencer = 829;
+    // At zoom 1.1: the second scene pad.
+    constexpr int kSecondScenePad[] = {293, 391};
     SequencerDocument sequencer = MakeDefaultSequencerDocument();
     sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[0] = 1;
     sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
     sequencer.chordPresets[0].patterns[0] = 1;
     sequencer.chordPresets[1].patterns[0] = 2;
     sequencer.sceneLaunchResolution = 1;  // on the next bar
-    rig.instance.LoadDocument(PresetWithASample(sequencer, true));
-    host::Player player{rig.instance};
-    host::EditorWindow window{rig.instance.Controller()};
-    window.Open();
-    player.SetTransport({.playing = true});
-    player.Render(player.BlockFrames());
-    player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
-    player.Render(player.BlockFrames());
-    window.Run(kFewTicks);  // The editor shows the launch, which waits for the bar's end.
-    window.Close();
-    player.Render(kBarFrames - 2 * player.BlockFrames());
-    EXPECT_THAT(StepsIn(player.Render(kBarFrames).front().left, 0, 16),
-                testing::ElementsAre(kLaterStep));
+    struct Case {
+        const char* launch;
+        bool fromThePad;
+        bool stopsFirst;  // The transport stops before the bar's end, which cancels the launch.
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {"the host's scene parameter", false, false, {kLaterStep}},
+        {"the host's scene parameter", false, true, {0}},
+        {"the window's scene pad", true, false, {kLaterStep}},
+        {"the window's scene pad", true, true, {0}},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string{c.launch} + (c.stopsFirst ? ", stopped" : "");
+        PluginRig song;
+        song.instance.LoadDocument(PresetWithASample(sequencer, true));
+        host::Player player{song.instance};
+        host::EditorWindow window{song.instance.Controller()};
+        window.Open();
+        for (auto waited = 0ms;
+             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        player.SetTransport({.playing = true});
+        player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+        if (c.fromThePad) {
+            window.Click(kSecondScenePad[0], kSecondScenePad[1]);
+        } else {
+            player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+            player.Render(player.BlockFrames());
+        }
+        window.Run(kFewTicks);  // The editor shows the launch, which waits for the bar's end.
+        window.Close();
+        if (c.stopsFirst) {
+            player.SetTransport({.playing = false});
+            player.Render(kBarFrames);
+            player.SetTransport({.playing = true, .positionQuarters = 4.0});
+        } else {
+            player.Render(kBarFrames - 2 * player.BlockFrames());
+        }
+        EXPECT_EQ(StepsIn(player.Render(kBarFrames).front().left, 0, 16), c.steps) << label;
 
-    const std::string saved = rig.instance.GetState();
-    EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
-    host::PluginInstance copy{BuiltBundle()};
-    copy.SetState(saved);
-    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7);
-    host::Player copyPlayer{copy};
-    copyPlayer.SetTransport({.playing = true});
-    EXPECT_THAT(StepsIn(copyPlayer.Render(kBarFrames).front().left, 0, 16),
-                testing::ElementsAre(kLaterStep));
+        const std::string saved = song.instance.GetState();
+        const bool namesTheLaunch = saved.find(R"("current_scene_index": 1)") != std::string::npos;
+        EXPECT_EQ(namesTheLaunch, !c.stopsFirst) << label;
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId),
+                         c.stopsFirst ? 0.0 : 1.0 / 7)
+            << label;
+        host::Player copyPlayer{copy};
+        copyPlayer.SetTransport({.playing = true});
+        EXPECT_EQ(StepsIn(copyPlayer.Render(kBarFrames).front().left, 0, 16), c.steps) << label;
+    }
 }
 
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {

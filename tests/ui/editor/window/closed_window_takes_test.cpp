@@ -1,0 +1,149 @@
+// Takes that end while no editor is open, as a host meets them: through the built bundle, with the
+// record pad of its window.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/combined_document.h"
+#include "document/wav.h"
+#include "host/editor_window.h"
+#include "storage/folder_listing.h"
+#include "storage/storage_paths.h"
+#include "support/host/plugin_rig.h"
+
+namespace kuv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFewTicks = 120ms;
+constexpr double kZoom = 1.1;
+constexpr int kShownHeight = 368;
+/// The first slot's record pad, in design units.
+constexpr double kFirstRecordPad[] = {200.5, 147.8};
+constexpr int kTakeFrames = 48000;
+/// At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
+constexpr double kTakeFileBytes = 44.0 + 2.0 * kTakeFrames * 2 / 3;
+/// A constant of 0.5 at unity input gain is stored as 1024 steps of 16, that is 16384 / 32768;
+/// slot 1 plays it centred, at cos 45 degrees.
+constexpr double kTakeLevel = 0.5 * 0.70710678;
+
+/// Slot 1 holds a constant at a quarter of full scale, and the sampling input is recorded at
+/// unity gain.
+std::string SongWithAQuarter() {
+    PresetDocument preset = MakeInitialPreset();
+    preset.rec_input_mode = 1;
+    preset.rec_input_gain = 50;
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(480, 8192), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = 480;
+    slot.display_file_name = "Quarter";
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
+
+float NoteLevel(host::PluginInstance& instance) {
+    host::Player player{instance};
+    player.NoteOn(0, 60);
+    return player.Render(512).front().left[100];
+}
+
+std::vector<std::filesystem::path> Recordings() {
+    return ListFolder(RecordingsDirectory()).files;
+}
+
+/// An instance whose window has recorded a second of a constant 0.5 into slot 1, and closed while
+/// the record pad was still held: the next block ends the take, which no editor collects.
+struct ClosedWindowTake {
+    ClosedWindowTake() {
+        rig.instance.LoadDocument(SongWithAQuarter());
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        for (auto waited = 0ms; waited < 2000ms && window.Size().getHeight() < kShownHeight;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        window.Run(kFewTicks);
+        const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
+        const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
+        window.Press(x, y);
+        window.Run(kFewTicks);
+        player->FeedInput(std::vector<float>(kTakeFrames + 4096, 0.5f));
+        (void)player->Render(kTakeFrames);
+        window.Close();
+        window.Release(x, y);
+        (void)player->Render(player->BlockFrames());
+    }
+
+    PluginRig rig;
+    std::optional<host::Player> player{std::in_place, rig.instance};
+};
+
+bool NamesATake(const std::string& state) {
+    return state.find("\"display_file_name\": \"REC S1 ") != std::string::npos;
+}
+
+TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationOrRemoval) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    struct Case {
+        const char* moment;
+        std::function<void(ClosedWindowTake&)> happen;
+    };
+    const Case cases[] = {
+        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }},
+        {"a deactivation", [](ClosedWindowTake& take) { take.player.reset(); }},
+        {"the removal",
+         [](ClosedWindowTake& take) {
+             take.player.reset();
+             take.rig.instance.ReleaseComponent();
+         }},
+    };
+    for (const Case& c : cases) {
+        ClosedWindowTake take;
+        EXPECT_TRUE(Recordings().empty()) << c.moment << ": nothing on disk before";
+        c.happen(take);
+        const auto files = Recordings();
+        ASSERT_EQ(files.size(), 1U) << c.moment;
+        EXPECT_NEAR(static_cast<double>(FileSize(files[0]).value_or(0)), kTakeFileBytes, 2.0 * 512)
+            << c.moment;
+        if (!take.player) {
+            continue;
+        }
+        // The saved song holds the take, and a new instance restored from it plays it.
+        const std::string saved = take.rig.instance.GetState();
+        EXPECT_TRUE(NamesATake(saved)) << c.moment;
+        EXPECT_NEAR(NoteLevel(take.rig.instance), kTakeLevel, 1e-5) << c.moment;
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(NoteLevel(copy), kTakeLevel, 1e-5) << c.moment;
+    }
+}
+
+TEST(ClosedWindowTakes, ASongRestoredBeforeAnyEditorCollectedTheTakeKeepsItsOwnSlots) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    ClosedWindowTake take;
+    take.rig.instance.LoadDocument(SongWithAQuarter());
+    EXPECT_EQ(Recordings().size(), 1U);
+    EXPECT_NEAR(NoteLevel(take.rig.instance), 0.25 * 0.70710678, 1e-5);
+
+    // Nor does the next window put the take into the new song.
+    host::EditorWindow window{take.rig.instance.Controller()};
+    window.Open();
+    window.Run(4 * kFewTicks);
+    window.Close();
+    const std::string saved = take.rig.instance.GetState();
+    EXPECT_FALSE(NamesATake(saved));
+    EXPECT_NE(saved.find("\"display_file_name\": \"Quarter\""), std::string::npos);
+    EXPECT_EQ(Recordings().size(), 1U);
+}
+
+}  // namespace
+}  // namespace kuv::test
