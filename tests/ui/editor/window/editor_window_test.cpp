@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "document/wav.h"
 #include "engine/parameter_ids.h"
 #include "support/host/plugin_rig.h"
 #include "support/host/songs.h"
@@ -334,6 +336,38 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
     player.Render(player.BlockFrames());
     window.Close();
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
+}
+
+TEST_F(EditorWindowTest, ASaveOnAnotherThreadWhileTheWindowClosesLosesNoAutomation) {
+    constexpr int kLongFrames = 30 * 48000;
+    PresetDocument preset = MakeInitialPreset();
+    for (SlotPreset& slot : preset.slots) {
+        slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kLongFrames, 8000), 48000);
+        slot.sample_length_smpl = slot.sample_end_smpl = kLongFrames;
+    }
+    rig.instance.LoadDocument(BuildDocumentJson(preset, "", nullptr, std::nullopt, false));
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    // The closing window builds its text of some 23 MB meanwhile, from what it has read so far.
+    // Each a level that the one before did not leave.
+    for (const auto& [delay, level] : {std::pair{0ms, 0.1}, {5ms, 0.3}, {20ms, 0.5}, {60ms, 0.7}}) {
+        window.Open();
+        window.Run(kFewTicks);
+        std::thread host{[&] {
+            std::this_thread::sleep_for(delay);
+            player.SetParameter(SlotParamId(2, SlotTarget::Level), level);
+            player.Render(player.BlockFrames());
+            (void)rig.instance.GetState();
+        }};
+        window.Close();
+        host.join();
+        const std::string saved = rig.instance.GetState();
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(SlotParamId(2, SlotTarget::Level)),
+                         level)
+            << "a save " << delay.count() << " ms after the automation";
+    }
 }
 
 TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocumentIsOpen) {
