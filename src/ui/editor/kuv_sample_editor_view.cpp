@@ -45,11 +45,13 @@ constexpr TickStep kTickSteps[] = {
 };
 
 /// Polls, since the sanitizers cannot follow the timed locks of this standard library.
-bool TryLockFor(std::unique_lock<std::recursive_mutex>& lock, std::chrono::milliseconds patience) {
+/// False once `patience` has run out, or as soon as `givenUp` is set.
+bool TryLockFor(std::unique_lock<std::recursive_mutex>& lock, std::chrono::milliseconds patience,
+                const std::atomic<bool>& givenUp) {
     constexpr std::chrono::milliseconds kPoll{1};
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!lock.try_lock()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (givenUp || std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
         std::this_thread::sleep_for(kPoll);
@@ -130,6 +132,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
 }
 
 void PLUGIN_API KuvSampleEditorViewWin::close() {
+    closing_ = true;
     auto guard = GuardDocuments();
     if (uiTimer_) {
         uiTimer_->stop();
@@ -144,6 +147,7 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     }
     rebuildRequested_ = false;
     pendingFile_.reset();
+    closing_ = false;
 }
 
 void KuvSampleEditorViewWin::EndUserActivity(bool closing) {
@@ -211,7 +215,8 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     std::unique_lock guard{editor.documentGuard_, std::defer_lock};
     // The user-interface thread only calls in between its own changes; another thread waits for
     // the current one to end, but never long, since that change may be waiting for the engine.
-    if (std::this_thread::get_id() != editor.uiThread_ && !TryLockFor(guard, kProviderPatience)) {
+    if (std::this_thread::get_id() != editor.uiThread_ &&
+        !TryLockFor(guard, kProviderPatience, editor.closing_)) {
         return 0;
     }
     // Until the editor has read a restored state, its documents are older than the engine's.

@@ -161,6 +161,9 @@ private:
     /// Held by this thread while it changes the documents, in every event, tick and host call;
     /// the provider on another thread waits for it. Recursive, because these nest.
     std::recursive_mutex documentGuard_;
+    /// While the editor closes, a save on another thread does not wait for it: the closing editor
+    /// waits for that save before it hands back its text.
+    std::atomic<bool> closing_{false};
     std::string exportBuffer_;
 };
 
