@@ -10,6 +10,7 @@
 #include "document/wav.h"
 #include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
+#include "support/private_storage.h"
 #include "support/ui/test_frame.h"
 #include "ui/editor/dialog_states.h"
 #include "ui/editor/editor_ui.h"
@@ -59,8 +60,8 @@ public:
     void RequestRebuild() override {}
 };
 
-/// Every section of the window over a real engine, with a sample in each slot and the
-/// sequencer on.
+/// Every section of the window over a real engine, with a sample in each slot, the sequencer on
+/// and a storage folder of its own.
 struct WindowRig : EditorContextRig<ForwardingFeedback>, VSTGUI::IControlListener {
     WindowRig() {
         feedback.ui = [this] { return ui.get(); };
@@ -94,6 +95,8 @@ struct WindowRig : EditorContextRig<ForwardingFeedback>, VSTGUI::IControlListene
         }
     }
 
+    /// Holds the themes and the preset library that the views list.
+    PrivateStorage storage;
     vst3::EditorActions actions{context};
     TestFrame frame;
     std::unique_ptr<vst3::EditorUi> ui;

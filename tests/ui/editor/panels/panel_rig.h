@@ -7,13 +7,15 @@
 
 #include "support/editor/editor_context_rig.h"
 #include "support/engine_rig.h"
+#include "support/private_storage.h"
 #include "support/ui/test_frame.h"
 #include "ui/editor/panels/sampler_panel.h"
 #include "ui/editor/panels/top_bar.h"
 
 namespace kuv::test {
 
-/// The top bar and the sampler panel in a headless frame, on a real engine. Every report of a
+/// The top bar and the sampler panel in a headless frame, on a real engine, with a storage folder
+/// of their own. Every report of a
 /// control goes to the sections in the view's order, and both panels are refreshed after it, as
 /// the window does. `Rebuild` makes the views anew, as a change of theme does.
 class PanelRig : public EditorContextRig<>, public VSTGUI::IControlListener {
@@ -81,6 +83,8 @@ public:
         RefreshAll();
     }
 
+    /// Holds the themes and the preset library that the views list.
+    PrivateStorage storage;
     vst3::EditorActions actions{context};
     TestFrame frame;
     vst3::DialogStack dialogs;

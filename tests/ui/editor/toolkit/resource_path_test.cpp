@@ -1,7 +1,7 @@
 // The editor in this program's own process, with the toolkit started as the module starts it.
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,15 +42,15 @@ protected:
         return path ? (*path).getString() : "";
     }
 
-    /// The families that fonts can be made in: the system's, and once the toolkit has made its
-    /// first font, those of the font files in its resource folder.
-    static bool FontFamilyExists(const std::string& family) {
-        std::vector<std::string> families;
+    /// How often a family is among those that fonts can be made in: once for the system's own,
+    /// and once more when the toolkit's first font has taken it from its resource folder.
+    static int FontFamilyCount(const std::string& family) {
+        int count = 0;
         VSTGUI::getPlatformFactory().getAllFontFamilies([&](const std::string& name) {
-            families.push_back(name);
+            count += name == family;
             return true;
         });
-        return std::find(families.begin(), families.end(), family) != families.end();
+        return count;
     }
 
     /// Opens and closes an editor without an engine in a window of its own.
@@ -70,20 +70,39 @@ protected:
     PrivateStorage storage;
 };
 
+/// A font file that the build puts into the bundle when it has it, and the family that it holds.
+struct BundledFont {
+    const char* file;
+    std::string family;
+};
+const BundledFont kBundledFonts[] = {{"Michroma.ttf", "Michroma"},
+                                     {"DSEG7Classic.ttf", "DSEG7 Classic"}};
+
 TEST_F(StartedModule, TheFirstEditorGivesTheToolkitTheResourcesFolderForItsFonts) {
     ASSERT_EQ(ToolkitResources(), "") << "nothing but the editor sets it";
-    ASSERT_FALSE(FontFamilyExists("Michroma")) << "the system has it";
     // Not ASCII, so that it must reach the toolkit as UTF-8, and not in the system's code page.
     const std::filesystem::path first = storage.Resources() / "Kuv Ressourcen \xC3\xBC\xE2\x82\xAC";
     std::filesystem::create_directories(first / "Fonts");
-    std::filesystem::copy_file(std::filesystem::path{KUV_RESOURCES_DIR} / "Fonts" / "Michroma.ttf",
-                               first / "Fonts" / "Michroma.ttf");
+    // The system may have a family too, and a font that could not be fetched is not bundled.
+    std::vector<std::pair<BundledFont, int>> bundled;
+    for (const BundledFont& font : kBundledFonts) {
+        const auto file = std::filesystem::path{KUV_RESOURCES_DIR} / "Fonts" / font.file;
+        if (std::filesystem::exists(file)) {
+            std::filesystem::copy_file(file, first / "Fonts" / font.file);
+            bundled.emplace_back(font, FontFamilyCount(font.family));
+        }
+    }
+    ASSERT_FALSE(bundled.empty()) << "the bundle has none of its fonts";
     SetResourcesDirectory(first);
     OpenAndCloseAnEditor();
     EXPECT_EQ(ToolkitResources(), PathToUtf8(first) + '\\');
     // The toolkit's first font makes its font set, from the font files that it finds there.
-    EXPECT_NE(VSTGUI::makeOwned<VSTGUI::CFontDesc>("Michroma", 12)->getPlatformFont(), nullptr);
-    EXPECT_TRUE(FontFamilyExists("Michroma"));
+    for (const auto& [font, systemCount] : bundled) {
+        EXPECT_NE(VSTGUI::makeOwned<VSTGUI::CFontDesc>(font.family.c_str(), 12)->getPlatformFont(),
+                  nullptr)
+            << font.family;
+        EXPECT_EQ(FontFamilyCount(font.family), systemCount + 1) << font.family;
+    }
 
     // The toolkit reads its fonts once; a later editor leaves the folder as the first set it.
     SetResourcesDirectory(storage.Resources() / "Elsewhere");
