@@ -15,9 +15,9 @@
 namespace kuv::test {
 
 /// The top bar and the sampler panel in a headless frame, on a real engine, with a storage folder
-/// of their own. Every report of a
-/// control goes to the sections in the view's order, and both panels are refreshed after it, as
-/// the window does. `Rebuild` makes the views anew, as a change of theme does.
+/// of their own. Every report of a control goes to the sections in the view's order, and both
+/// panels are refreshed after it, as the window does. `Rebuild` makes the views anew, as a change
+/// of theme does.
 class PanelRig : public EditorContextRig<>, public VSTGUI::IControlListener {
 public:
     PanelRig() {
