@@ -34,6 +34,10 @@ void EncodeGroup(const std::uint8_t* bytes, char* characters) {
     characters[3] = kAlphabet[bits & 63];
 }
 
+bool IsInAlphabet(char character) noexcept {
+    return kCharacterValues[static_cast<std::uint8_t>(character)] >= 0;
+}
+
 }  // namespace
 
 std::string Base64Encode(ByteSpan bytes) {
@@ -73,6 +77,25 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
     }
     bytes.erase(next, bytes.end());
     return bytes;
+}
+
+bool IsCanonicalBase64(std::string_view text) noexcept {
+    if (text.size() % 4 != 0) {
+        return false;
+    }
+    if (text.empty()) {
+        return true;
+    }
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    const std::string_view characters = text.substr(0, text.size() - padding);
+    if (!std::ranges::all_of(characters, IsInAlphabet)) {
+        return false;
+    }
+    // A last group of two characters holds one byte and four spare bits, one of three holds two
+    // bytes and two spare bits; decoding drops them, so only zeros there come back.
+    const int spareBits = 2 * static_cast<int>(padding);
+    const int lastValue = kCharacterValues[static_cast<std::uint8_t>(characters.back())];
+    return (lastValue & ((1 << spareBits) - 1)) == 0;
 }
 
 }  // namespace kuv

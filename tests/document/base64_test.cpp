@@ -38,5 +38,15 @@ TEST(Base64, SkipsBlanksAndPaddingButRefusesOtherCharacters) {
     }
 }
 
+TEST(Base64, ATextIsCanonicalWhenEncodingWhatItDecodesToWritesItAgain) {
+    // "Zh==" and "Zm9=" decode as "Zg==" and "Zm8=" do: their spare bits are dropped.
+    for (const std::string_view text :
+         {"", "Zg==", "Zm8=", "Zm9v", "+/8=", "Zm9vYmFy", "Zh==", "Zm9=", "Zg=", "Zg", "Zm9vY",
+          "Z===", "====", "Zm 9", "Zm9v\n", "=Zm9", "Zg=a", "Zm\\/v", "Zm9\xC3\xA9"}) {
+        const auto bytes = Base64Decode(text);
+        EXPECT_EQ(IsCanonicalBase64(text), bytes && Base64Encode(*bytes) == text) << text;
+    }
+}
+
 }  // namespace
 }  // namespace kuv
