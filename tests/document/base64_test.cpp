@@ -48,5 +48,22 @@ TEST(Base64, ATextIsCanonicalWhenEncodingWhatItDecodesToWritesItAgain) {
     }
 }
 
+TEST(Base64, EveryCharacterIsJudgedWhereverItStandsInALongText) {
+    Bytes bytes(301);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    const std::string canonical = Base64Encode(bytes);
+    ASSERT_TRUE(IsCanonicalBase64(canonical));
+    // At the start, inside a group of eight, and last before the padding.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{13}, canonical.size() - 3}) {
+        for (int character = 0; character < 256; ++character) {
+            std::string text = canonical;
+            text[at] = static_cast<char>(character);
+            const auto decoded = Base64Decode(text);
+            EXPECT_EQ(IsCanonicalBase64(text), decoded && Base64Encode(*decoded) == text)
+                << character << " at " << at;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kuv
