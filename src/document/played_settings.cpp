@@ -46,7 +46,8 @@ void TakeUpSettingChanges(AudioEngine& engine) {
         const int scene = kSceneIndexRange.Clamp(*changes.scene);
         engine.Sequencer.KeepLivePatternRecord(CompileSceneRecord(*sequencer, scene));
     }
-    engine.DocumentBlob.assign(rewritten.begin(), rewritten.end());
+    const ByteSpan bytes = AsBytes(rewritten);
+    engine.DocumentBlob.assign(bytes.begin(), bytes.end());
 }
 
 }  // namespace kuv
