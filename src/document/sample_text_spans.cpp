@@ -146,8 +146,8 @@ private:
         return {};
     }
 
-    /// The string whose quotes stand at `open` and `close`: a key or a value.
-    void TakeString(std::size_t open, std::size_t close) {
+    /// The string between the quotes at `opening` and `closing`: a key or a value.
+    void TakeString(std::size_t opening, std::size_t closing) {
         if (open_.empty()) {
             rootSeen_ = true;
             return;
@@ -155,13 +155,13 @@ private:
         Container& container = open_.back();
         if (container.isObject && container.expectsKey) {
             container.expectsKey = false;
-            container.valuePlace =
-                PlaceOfMember(container.place, KeyText(text_.substr(open, close + 1 - open)));
+            container.valuePlace = PlaceOfMember(
+                container.place, KeyText(text_.substr(opening, closing + 1 - opening)));
             return;
         }
         const Place place = NextValuePlace();
         if (place.kind == Place::Kind::SampleData) {
-            SpansOf(place.section)[place.slot] = TextSpan{open + 1, close - open - 1};
+            SpansOf(place.section)[place.slot] = TextSpan{opening + 1, closing - opening - 1};
         }
     }
 
