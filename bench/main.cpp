@@ -22,6 +22,8 @@ constexpr std::array kFigures = {
     Figure{"  and the controller's setComponentState, as a host does", "State/Restore",
            "State/ParseText", 2.5},
     Figure{"getState of it with the editor open", "Editor/GetState", "State/DumpText", 2.5},
+    Figure{"  and with it closed, after an automated change", "State/GetAfterAutomation",
+           "Editor/GetState", 1.2},
     Figure{"a knob step with those samples loaded", "KnobStep/Loaded", "KnobStep/Empty", 1.5},
     // No work that grows with the samples, within the noise of a run.
     Figure{"an idle editor's tick with those samples loaded", "Editor/IdleTick/Loaded",

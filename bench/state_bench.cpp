@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <public.sdk/source/common/memorystream.h>
 
+#include "engine/parameter_ids.h"
 #include "host/player.h"
 #include "state_document.h"
 #include "support/host/plugin_rig.h"
@@ -55,6 +56,39 @@ BENCHMARK_CAPTURE(SetHeavyState, Processor, false)
     ->Name("State/Set")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SetHeavyState, Host, true)->Name("State/Restore")->Unit(benchmark::kMillisecond);
+
+/// A host's save with the editor closed, after automation has changed one slot setting since the
+/// last: the stored text takes up the change. Each save has one of its own.
+void GetStateAfterAutomation(benchmark::State& state) {
+    constexpr auto kLevel = SlotParamId(2, SlotTarget::Level);
+    constexpr double kLevels[] = {0.3, 0.6};  // 0..100
+    test::PluginRig rig;
+    host::PluginInstance& instance = rig.instance;
+    instance.LoadDocument(HeavyText());
+    host::Player player{instance};
+    std::string chunk;
+    std::string previous;
+    bool eachSaveChanged = true;
+    double level = 0.0;
+    std::size_t saves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eachSaveChanged = eachSaveChanged && (previous.empty() || chunk != previous);
+        previous.swap(chunk);
+        level = kLevels[saves++ % 2];
+        player.SetParameter(kLevel, level);
+        player.Render(player.BlockFrames());
+        state.ResumeTiming();
+        chunk = instance.GetState();
+    }
+    host::PluginInstance copy{test::BuiltBundle()};
+    copy.SetState(chunk);
+    if (!eachSaveChanged || std::abs(copy.Controller().getParamNormalized(kLevel) - level) > 1e-9 ||
+        chunk.size() < HeavyText().size() * 9 / 10) {
+        state.SkipWithError("the save did not take up the change");
+    }
+}
+BENCHMARK(GetStateAfterAutomation)->Name("State/GetAfterAutomation")->Unit(benchmark::kMillisecond);
 
 void ParseHeavyText(benchmark::State& state) {
     std::size_t slots = 0;

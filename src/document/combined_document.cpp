@@ -4,6 +4,7 @@
 
 #include "document/json.h"
 #include "document/preset_json.h"
+#include "document/sample_text_spans.h"
 #include "document/sequencer_reader.h"
 #include "document/sequencer_writer.h"
 
@@ -20,12 +21,19 @@ constexpr std::string_view kSampleDataKey = "sample_data";
 // A section lies one level down, and the whole document must stay within the depth of a JSON text.
 constexpr int kSectionDepth = 1;
 
+Json ParseDocument(std::string_view text, CombinedDocument::Samples samples) {
+    if (samples == CombinedDocument::Samples::Read) {
+        return ParseJsonObject(text).value_or(nullptr);
+    }
+    // The parser would still read every character of the samples that it leaves out; most of
+    // them can be taken out of the text much faster first.
+    return ParseJsonObject(TakeOutSamples(text).text, kSampleDataKey).value_or(nullptr);
+}
+
 }  // namespace
 
 CombinedDocument::CombinedDocument(std::string_view text, Samples samples)
-    : root_{std::make_shared<const Json>(
-          ParseJsonObject(text, samples == Samples::LeftOut ? kSampleDataKey : std::string_view{})
-              .value_or(nullptr))} {}
+    : root_{std::make_shared<const Json>(ParseDocument(text, samples))} {}
 
 DocumentKind CombinedDocument::DetectDocumentKind() const {
     if (FindMember(*root_, kSamplerKey) || FindMember(*root_, kSequencerKey)) {

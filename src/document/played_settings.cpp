@@ -3,41 +3,24 @@
 #include <optional>
 #include <string>
 
-#include "document/combined_document.h"
 #include "document/compile.h"
+#include "document/document_rewrite.h"
 #include "engine/audio_engine.h"
 
 namespace kuv {
 namespace {
 
-/// The two sections as far as they can be read.
-struct Sections {
-    std::optional<PresetDocument> preset;
-    std::optional<SequencerDocument> sequencer;
-};
-
-Sections ReadSections(const CombinedDocument& document) {
-    Sections sections;
-    if (PresetDocument preset; document.ReadSamplerSection(preset) == ReadResult::Ok) {
-        sections.preset = std::move(preset);
-    }
-    if (SequencerDocument sequencer; document.ReadSequencerSection(sequencer) == ReadResult::Ok) {
-        sections.sequencer = std::move(sequencer);
-    }
-    return sections;
-}
-
 /// True when that changed a section.
-bool ApplyChanges(Sections& sections, const SettingChanges::Taken& changes) {
+bool ApplyChanges(DocumentRewrite& document, const SettingChanges::Taken& changes) {
     bool changed = false;
     for (const ParamChange& change : changes.slotParams) {
-        changed |= SetSlotParam(sections.preset->slots[static_cast<std::size_t>(change.slot)],
+        changed |= SetSlotParam(document.preset->slots[static_cast<std::size_t>(change.slot)],
                                 change.target, change.value);
     }
-    if (changes.scene && sections.sequencer) {
-        const SequencerDocument before = *sections.sequencer;
+    if (changes.scene && document.sequencer) {
+        const SequencerDocument before = *document.sequencer;
         changed |=
-            MakeSceneCurrent(*sections.sequencer, *changes.scene) && *sections.sequencer != before;
+            MakeSceneCurrent(*document.sequencer, *changes.scene) && *document.sequencer != before;
     }
     return changed;
 }
@@ -49,34 +32,22 @@ void TakeUpSettingChanges(AudioEngine& engine) {
     if (changes.Empty()) {
         return;
     }
-    const std::string_view text = AsText(engine.DocumentBlob);
-    {
-        // Often the document holds the values already, as when a host sends back those that it
-        // restored: that is found without reading the samples.
-        const CombinedDocument settings{text, CombinedDocument::Samples::LeftOut};
-        Sections read = ReadSections(settings);
-        if (settings.HasNewerFormat() || !read.preset || !ApplyChanges(read, changes)) {
-            return;
-        }
-    }
-    const CombinedDocument document{text};
-    Sections sections = ReadSections(document);
-    if (!sections.preset) {
+    // Often the document holds the values already, as when a host sends back those that it
+    // restored; then it stays as it is.
+    DocumentRewrite document{AsText(engine.DocumentBlob)};
+    if (document.HasNewerFormat() || !document.preset || !ApplyChanges(document, changes)) {
         return;
     }
-    ApplyChanges(sections, changes);
-    const SequencerDocument* sequencer = sections.sequencer ? &*sections.sequencer : nullptr;
-    // A sequencer section that this version cannot read is written back as it came.
     const std::string rewritten =
-        BuildDocumentJson(*sections.preset, sections.preset->theme_id, sequencer,
-                          sequencer ? std::nullopt : document.ExtractSequencerSection(),
-                          engine.Sequencer.UseSequencer());
+        document.Write(document.preset->theme_id, engine.Sequencer.UseSequencer());
     // A scene that the document does not have leaves the live pattern as it is.
+    const std::optional<SequencerDocument>& sequencer = document.sequencer;
     if (changes.scene && sequencer && *changes.scene < std::ssize(sequencer->chordPresets)) {
         const int scene = kSceneIndexRange.Clamp(*changes.scene);
         engine.Sequencer.KeepLivePatternRecord(CompileSceneRecord(*sequencer, scene));
     }
-    engine.DocumentBlob.assign(rewritten.begin(), rewritten.end());
+    const ByteSpan bytes = AsBytes(rewritten);
+    engine.DocumentBlob.assign(bytes.begin(), bytes.end());
 }
 
 }  // namespace kuv

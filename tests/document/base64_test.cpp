@@ -38,5 +38,32 @@ TEST(Base64, SkipsBlanksAndPaddingButRefusesOtherCharacters) {
     }
 }
 
+TEST(Base64, ATextIsCanonicalWhenEncodingWhatItDecodesToWritesItAgain) {
+    // "Zh==" and "Zm9=" decode as "Zg==" and "Zm8=" do: their spare bits are dropped.
+    for (const std::string_view text :
+         {"", "Zg==", "Zm8=", "Zm9v", "+/8=", "Zm9vYmFy", "Zh==", "Zm9=", "Zg=", "Zg", "Zm9vY",
+          "Z===", "====", "Zm 9", "Zm9v\n", "=Zm9", "Zg=a", "Zm\\/v", "Zm9\xC3\xA9"}) {
+        const auto bytes = Base64Decode(text);
+        EXPECT_EQ(IsCanonicalBase64(text), bytes && Base64Encode(*bytes) == text) << text;
+    }
+}
+
+TEST(Base64, EveryCharacterIsJudgedWhereverItStandsInALongText) {
+    Bytes bytes(301);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    const std::string canonical = Base64Encode(bytes);
+    ASSERT_TRUE(IsCanonicalBase64(canonical));
+    // At the start, inside a group of eight, and last before the padding.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{13}, canonical.size() - 3}) {
+        for (int character = 0; character < 256; ++character) {
+            std::string text = canonical;
+            text[at] = static_cast<char>(character);
+            const auto decoded = Base64Decode(text);
+            EXPECT_EQ(IsCanonicalBase64(text), decoded && Base64Encode(*decoded) == text)
+                << character << " at " << at;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kuv

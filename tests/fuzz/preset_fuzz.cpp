@@ -1,7 +1,9 @@
-// A preset file or a host's document text: every question that loading one asks of it, and the
-// promise that a preset which was read is written and read back unchanged.
+// A preset file or a host's document text: every question that loading one asks of it, the
+// promise that a preset which was read is written and read back unchanged, and that reading it
+// without its samples misses nothing else.
 
 #include "document/combined_document.h"
+#include "document/document_rewrite.h"
 #include "document/json.h"
 #include "document/preset_json.h"
 #include "fuzz_input.h"
@@ -15,6 +17,30 @@ void CheckRoundTrip(const PresetDocument& preset) {
     PresetDocument again = MakeInitialPreset();
     Require(PresetFromJson(*reread, again) == ReadResult::Ok, "a written preset can be read");
     Require(again == preset, "a preset reads back as it was written");
+}
+
+/// What a save writes without decoding the samples, and what the parameters show of them.
+void CheckSamplesLeftAside(std::string_view text, const CombinedDocument& document,
+                           PresetDocument preset) {
+    SequencerDocument sequencer;
+    const bool readable = document.ReadSequencerSection(sequencer) == ReadResult::Ok;
+    const std::string whole =
+        BuildDocumentJson(preset, preset.theme_id, readable ? &sequencer : nullptr,
+                          readable ? std::nullopt : document.ExtractSequencerSection(), true);
+    const DocumentRewrite rewrite{text};
+    Require(rewrite.preset.has_value(), "a rewrite reads the sampler section");
+    Require(rewrite.sequencer.has_value() == readable, "a rewrite reads the sequencer section");
+    Require(rewrite.Write(rewrite.preset->theme_id, true) == whole,
+            "a rewrite writes what a reading of the whole text writes");
+
+    PresetDocument settings;
+    Require(CombinedDocument{text, CombinedDocument::Samples::LeftOut}.ReadSamplerSection(
+                settings) == ReadResult::Ok,
+            "the settings are read without the samples");
+    for (SlotPreset& slot : preset.slots) {
+        slot.sample_data = {};
+    }
+    Require(settings == preset, "the settings without the samples are the same");
 }
 
 }  // namespace
@@ -34,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PresetDocument preset = MakeInitialPreset();
     if (document.ReadSamplerSection(preset) == ReadResult::Ok) {
         fuzz::CheckRoundTrip(preset);
+        fuzz::CheckSamplesLeftAside(fuzz::InputText(data, size), document, preset);
     }
     return 0;
 }

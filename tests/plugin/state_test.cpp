@@ -341,6 +341,24 @@ TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {
     EXPECT_TRUE(rig.instance.GetState() == stored);
 }
 
+TEST(State, AnAutomatedChangeLeavesATextThatThisVersionCannotWriteAsItCame) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    constexpr std::string_view kVersion = R"("format_version": 1)";
+    std::string newer = SongText(0);
+    newer.replace(newer.find(kVersion), kVersion.size(), R"("format_version": 2)");
+    const std::string cases[] = {newer, R"({"kuv_sample": {"version": "v9", "slots": []}})",
+                                 R"({"kuv_sample": {"slots": [{"level": 50}]})"};
+    for (const std::string& text : cases) {
+        PluginRig rig;
+        rig.instance.LoadDocument(text);
+        const std::string stored = rig.instance.GetState();
+        host::Player player{rig.instance};
+        player.SetParameter(kLevel, 0.3);
+        player.Render(512);
+        EXPECT_TRUE(rig.instance.GetState() == stored) << text.substr(0, 60);
+    }
+}
+
 TEST(State, WhatIsMissingOrMalformedKeepsItsValue) {
     const std::string oldSequencer = SequencerChunk({}, "old", 5);
     const std::string before = Chunk("old", oldSequencer, 800, 600);
