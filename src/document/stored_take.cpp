@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "document/combined_document.h"
+#include "document/document_rewrite.h"
 #include "document/slot_sample.h"
 #include "engine/audio_engine.h"
 
@@ -13,19 +13,16 @@ void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frame
     if (!IsSlot(slot)) {
         return;
     }
-    const CombinedDocument document{AsText(engine.DocumentBlob)};
-    PresetDocument preset;
-    if (document.HasNewerFormat() || document.ReadSamplerSection(preset) != ReadResult::Ok) {
+    // Only the take's own sample is encoded; the others go back as the text they were.
+    DocumentRewrite document{AsText(engine.DocumentBlob)};
+    if (document.HasNewerFormat() || !document.preset) {
         return;
     }
-    SequencerDocument sequencer;
-    const bool hasSequencer = document.ReadSequencerSection(sequencer) == ReadResult::Ok;
+    PresetDocument& preset = *document.preset;
     PutTakeInSlot(preset.slots[static_cast<std::size_t>(slot)], std::move(wav), frames, fileName);
-    const std::string rewritten =
-        BuildDocumentJson(preset, preset.theme_id, hasSequencer ? &sequencer : nullptr,
-                          hasSequencer ? std::nullopt : document.ExtractSequencerSection(),
-                          engine.Sequencer.UseSequencer());
-    engine.DocumentBlob.assign(rewritten.begin(), rewritten.end());
+    const std::string rewritten = document.Write(preset.theme_id, engine.Sequencer.UseSequencer());
+    const ByteSpan bytes = AsBytes(rewritten);
+    engine.DocumentBlob.assign(bytes.begin(), bytes.end());
     engine.Sampler.SetSlotParams(PackSlotParams(preset));
 }
 
