@@ -181,6 +181,9 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
     RestoreSamplerState(hooks, document);
+    // And one that ended meanwhile, before the restored samples reached their slots.
+    const std::scoped_lock lock{engine.DocumentMutex};
+    KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
 }
 
 }  // namespace kuv

@@ -39,6 +39,8 @@ public:
     void CommitLaunches(const BlockPlace& place) noexcept;
     /// Forgets the launches that have not begun.
     void CancelLaunches(double playedUntil) noexcept;
+    /// The scene launch that waits, unarmed when none does.
+    [[nodiscard]] const LaunchSlot& DueSceneLaunch() const noexcept { return dueSceneLaunch_; }
     /// The `LaunchSlot::scene` of the latest scene launch that became the live pattern since the
     /// last call; nothing when none did.
     [[nodiscard]] std::optional<std::int32_t> TakeCommittedScene() noexcept {

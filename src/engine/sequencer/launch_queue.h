@@ -16,7 +16,7 @@ struct LaunchSlot {
     TrackMask trackMask = 0;
     bool armed = false;
     /// The scene that the launch makes current, or `kUnnamedScene` for a pattern launch and for a
-    /// scene that the editor queued, which the engine knows only by its pattern.
+    /// scene that was queued by its pattern alone.
     std::int32_t scene = kUnnamedScene;
 
     static constexpr std::int32_t kUnnamedScene = -1;

@@ -159,7 +159,7 @@ void SequencerCore::AdvanceSequencer(const HostTransport& transport, double bloc
 
     arrangement_.TakeLaunches(sceneLaunches_, trackLaunches_, PlayedUntil());
     arrangement_.CommitLaunches(place);
-    FollowCommittedScene();
+    FollowSceneLaunches();
     const bool restarted = arrangement_.FollowRestart(barRestart_, place, PlayedUntil());
 
     double from = place.position;
@@ -214,8 +214,7 @@ void SequencerCore::StopSequencerTransport() noexcept {
     if (lastBlockEnd_) {
         FlushTracks(kAllTracks);
         arrangement_.CancelLaunches(*lastBlockEnd_);
-        FollowCommittedScene();
-        queuedSceneName_.store(LaunchSlot::kUnnamedScene);
+        FollowSceneLaunches();
         sceneLaunches_.Discard();
         trackLaunches_.Discard();
         lastBlockEnd_.reset();
@@ -227,22 +226,28 @@ void SequencerCore::ResetSequencerRuntime() noexcept {
     FlushTracks(kAllTracks);
     barRestart_.Set(false);
     arrangement_.CancelLaunches(PlayedUntil());
-    FollowCommittedScene();
-    queuedSceneName_.store(LaunchSlot::kUnnamedScene);
+    FollowSceneLaunches();
     lastBlockEnd_.reset();
     positions_.ShowStopped();
 }
 
-void SequencerCore::FollowCommittedScene() noexcept {
-    const auto committed = arrangement_.TakeCommittedScene();
-    if (!committed) {
-        return;
+void SequencerCore::FollowSceneLaunches() noexcept {
+    if (const auto committed = arrangement_.TakeCommittedScene();
+        committed && *committed != LaunchSlot::kUnnamedScene) {
+        launchedScene_ = *committed;
     }
-    const int name = queuedSceneName_.exchange(LaunchSlot::kUnnamedScene);
-    const int scene = *committed != LaunchSlot::kUnnamedScene ? *committed : name;
-    if (scene != LaunchSlot::kUnnamedScene) {
-        launchedScene_ = scene;
+    const LaunchSlot& waiting = arrangement_.DueSceneLaunch();
+    // The position first: a reader that sees the scene sees its position.
+    waitingScenePosition_.store(waiting.launchPosition);
+    waitingScene_.store(waiting.armed ? waiting.scene : LaunchSlot::kUnnamedScene);
+}
+
+std::optional<SceneAtPosition> SequencerCore::WaitingSceneLaunch() const noexcept {
+    const std::int32_t scene = waitingScene_.load();
+    if (scene == LaunchSlot::kUnnamedScene) {
+        return std::nullopt;
     }
+    return SceneAtPosition{scene, waitingScenePosition_.load()};
 }
 
 void SequencerCore::FlushTracks(TrackMask tracks) noexcept {

@@ -33,6 +33,11 @@ struct SequencerState {
     bool operator==(const SequencerState&) const = default;
 };
 
+struct SceneAtPosition {
+    int scene = 0;
+    double position = 0.0;  ///< In quarters.
+};
+
 struct InjectedMidi {
     std::uint8_t status = 0;
     std::uint8_t data1 = 0;
@@ -54,13 +59,12 @@ public:
     /// Empty until a record has been accepted.
     [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
     void InstallScenes(const CompiledScenes& scenes);
-    void QueueSceneRecord(PatternRecordView record, double position);
+    /// `scene` is the one that the record plays, which becomes current at the launch; or
+    /// `LaunchSlot::kUnnamedScene`.
+    void QueueSceneRecord(PatternRecordView record, double position,
+                          std::int32_t scene = LaunchSlot::kUnnamedScene);
     void QueueTrackRecord(PatternRecordView record, double position, int track);
     void CancelTrackLaunch();
-    /// Names the scene of the launch that the editor has queued and that waits for its point, for
-    /// an editor that closes before then: the scene becomes current at the launch, and not at all
-    /// when the transport stops first.
-    void NameQueuedSceneLaunch(int scene) noexcept { queuedSceneName_.store(scene); }
     void SetUseSequencer(bool on);
     /// What the last `SetUseSequencer` asked for.
     [[nodiscard]] bool UseSequencer() const noexcept { return useSequencer_; }
@@ -85,6 +89,9 @@ public:
     [[nodiscard]] bool BarRestartPending() const noexcept {
         return barRestart_.Pending() != BarRestartRequest::kNone;
     }
+    /// The scene launch that waits for its point, with that point in quarters; nothing when none
+    /// does, or when it was queued by its pattern alone.
+    [[nodiscard]] std::optional<SceneAtPosition> WaitingSceneLaunch() const noexcept;
 
     // The audio thread's side (sequencer_core.cpp).
 
@@ -114,7 +121,7 @@ private:
     };
 
     void QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                     TrackMask releasable);
+                     TrackMask releasable, std::int32_t scene);
 
     void BeginSequencerBlock() noexcept;
     void AdvanceSequencer(const HostTransport& transport, double blockLength,
@@ -122,9 +129,9 @@ private:
     void StopSequencerTransport() noexcept;
     void ResetSequencerRuntime() noexcept;
     void FlushTracks(TrackMask tracks) noexcept;
-    /// After the arrangement has committed launches: keeps the scene of the latest one for
-    /// `TakeLaunchedScene`, by the editor's name when it has none of its own.
-    void FollowCommittedScene() noexcept;
+    /// After the arrangement has taken, committed or cancelled launches: keeps the scene of the
+    /// latest committed one for `TakeLaunchedScene`, and shows the one that waits.
+    void FollowSceneLaunches() noexcept;
     /// Both return the position from which the block plays.
     [[nodiscard]] double Relocate(const BlockPlace& place) noexcept;
     [[nodiscard]] double LoopBack(const BlockPlace& place) noexcept;
@@ -150,7 +157,8 @@ private:
     std::atomic<TrackMask> dirtyTracks_{0};
     std::atomic<bool> useSequencer_{true};
     std::atomic<bool> resetRequested_{false};
-    std::atomic<int> queuedSceneName_{LaunchSlot::kUnnamedScene};
+    std::atomic<std::int32_t> waitingScene_{LaunchSlot::kUnnamedScene};
+    std::atomic<double> waitingScenePosition_{0.0};
     PlayPositions positions_;
 
     const InstalledScenes* scenes_ = nullptr;

@@ -54,26 +54,33 @@ void SequencerCore::InstallScenes(const CompiledScenes& scenes) {
     sceneInstalls_.Publish(std::move(installed));
 }
 
-void SequencerCore::QueueSceneRecord(PatternRecordView record, double position) {
-    QueueRecord(sceneLaunches_, record, position, kAllTracks);
+void SequencerCore::QueueSceneRecord(PatternRecordView record, double position,
+                                     std::int32_t scene) {
+    QueueRecord(sceneLaunches_, record, position, kAllTracks, scene);
 }
 
 void SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track) {
     if (IsSlot(track)) {
-        QueueRecord(trackLaunches_, record, position, TrackBit(track));
+        QueueRecord(trackLaunches_, record, position, TrackBit(track), LaunchSlot::kUnnamedScene);
     }
 }
 
 void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                                TrackMask releasable) {
+                                TrackMask releasable, std::int32_t scene) {
     LaunchSlot launch = DecodeLaunch(record, activeTrackCount_);
     if (!launch.armed || std::isnan(position)) {
         return;
     }
     launch.launchPosition = position;
     launch.trackMask &= releasable;
+    launch.scene = scene;
     const std::lock_guard lock{sequencerMutex_};
     queue.PublishLaunchSlot(launch);
+    if (scene != LaunchSlot::kUnnamedScene) {
+        // Shown at once, for an editor that opens before the next block takes the launch in.
+        waitingScenePosition_.store(position);
+        waitingScene_.store(scene);
+    }
 }
 
 void SequencerCore::CancelTrackLaunch() {

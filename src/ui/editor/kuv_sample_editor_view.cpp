@@ -115,6 +115,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
 
     FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
+    actions_.sequencer.launcher.AdoptWaitingLaunch();
     RegisterWithEngine();
     BuildUi();
     frame->registerKeyboardHook(this);

@@ -71,8 +71,13 @@ void SceneLauncher::LaunchScene(int scene) {
         selection.patternIndex[track] = indices[track];
     }
     const auto record = CompileSelection(document, selection);
-    context_.engine.Call<&EngineHooks::queueScene>(
-        record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth);
+    if (AudioEngine* engine = context_.engine.Engine()) {
+        // Named, the scene becomes current at the launch even when no editor is open then.
+        engine->Sequencer.QueueSceneRecord(record, launchStep * kSixteenth, scene);
+    } else {
+        context_.engine.Call<&EngineHooks::queueScene>(
+            record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth);
+    }
     MarkSceneLaunch(scene, launchStep);
 }
 
@@ -165,13 +170,28 @@ void SceneLauncher::HandOverQueuedLaunches() {
     if (!document.sequencerReady || !engine) {
         return;
     }
-    if (pendingScene_.active) {
-        engine->Sequencer.NameQueuedSceneLaunch(std::exchange(pendingScene_, {}).launchIndex);
-    }
+    // The engine makes a waiting scene current itself, at the launch.
+    pendingScene_ = {};
     if (pendingPattern_.active) {
         Follow(pendingPattern_, false);
         // Given to play now, the selection would be heard before its launch point.
         engine->Sequencer.KeepLivePatternRecord(CompileSelection(document, document.selection));
+    }
+}
+
+void SceneLauncher::AdoptWaitingLaunch() {
+    const auto& document = context_.document;
+    const AudioEngine* engine = context_.engine.Engine();
+    if (!engine || !document.sequencerReady) {
+        return;
+    }
+    const auto waiting = engine->Sequencer.WaitingSceneLaunch();
+    if (!waiting || waiting->scene >= std::ssize(document.sequencer.chordPresets)) {
+        return;
+    }
+    const double launchStep = waiting->position * kSixteenthsPerQuarter;
+    if (std::isfinite(launchStep) && std::abs(launchStep) <= kLatestLaunchStep) {
+        MarkSceneLaunch(waiting->scene, static_cast<int>(std::lround(launchStep)));
     }
 }
 

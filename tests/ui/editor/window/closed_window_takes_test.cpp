@@ -94,15 +94,17 @@ TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationO
     struct Case {
         const char* moment;
         std::function<void(ClosedWindowTake&)> happen;
+        bool removed;
     };
     const Case cases[] = {
-        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }},
-        {"a deactivation", [](ClosedWindowTake& take) { take.player.reset(); }},
+        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }, false},
+        {"a deactivation", [](ClosedWindowTake& take) { take.player.reset(); }, false},
         {"the removal",
          [](ClosedWindowTake& take) {
              take.player.reset();
              take.rig.instance.ReleaseComponent();
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         ClosedWindowTake take;
@@ -112,7 +114,7 @@ TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationO
         ASSERT_EQ(files.size(), 1U) << c.moment;
         EXPECT_NEAR(static_cast<double>(FileSize(files[0]).value_or(0)), kTakeFileBytes, 2.0 * 512)
             << c.moment;
-        if (!take.player) {
+        if (c.removed) {
             continue;
         }
         // The saved song holds the take, and a new instance restored from it plays it.

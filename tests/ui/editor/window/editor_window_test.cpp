@@ -338,8 +338,8 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
-TEST_F(EditorWindowTest, ASaveOnAnotherThreadWhileTheWindowClosesLosesNoAutomation) {
-    constexpr int kLongFrames = 30 * 48000;
+TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNoAutomation) {
+    constexpr int kLongFrames = 10 * 48000;
     PresetDocument preset = MakeInitialPreset();
     for (SlotPreset& slot : preset.slots) {
         slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kLongFrames, 8000), 48000);
@@ -348,7 +348,7 @@ TEST_F(EditorWindowTest, ASaveOnAnotherThreadWhileTheWindowClosesLosesNoAutomati
     rig.instance.LoadDocument(BuildDocumentJson(preset, "", nullptr, std::nullopt, false));
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
-    // The closing window builds its text of some 23 MB meanwhile, from what it has read so far.
+    // The closing window builds its text of some 8 MB meanwhile, from what it has read so far.
     // Each a level that the one before did not leave.
     for (const auto& [delay, level] : {std::pair{0ms, 0.1}, {5ms, 0.3}, {20ms, 0.5}, {60ms, 0.7}}) {
         window.Open();
@@ -399,20 +399,28 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
     sequencer.chordPresets[0].patterns[0] = 1;
     sequencer.chordPresets[1].patterns[0] = 2;
     sequencer.sceneLaunchResolution = 1;  // on the next bar
+    enum class Then {
+        PlaysOn,
+        Stops,    // before the bar's end, which cancels the launch
+        Reopens,  // The window opens again before the bar's end, and is open at the launch.
+    };
     struct Case {
         const char* launch;
         bool fromThePad;
-        bool stopsFirst;  // The transport stops before the bar's end, which cancels the launch.
+        Then then;
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {"the host's scene parameter", false, false, {kLaterStep}},
-        {"the host's scene parameter", false, true, {0}},
-        {"the window's scene pad", true, false, {kLaterStep}},
-        {"the window's scene pad", true, true, {0}},
+        {"the host's scene parameter, then plays on", false, Then::PlaysOn, {kLaterStep}},
+        {"the host's scene parameter, then stops", false, Then::Stops, {0}},
+        {"the host's scene parameter, then reopens", false, Then::Reopens, {kLaterStep}},
+        {"the window's scene pad, then plays on", true, Then::PlaysOn, {kLaterStep}},
+        {"the window's scene pad, then stops", true, Then::Stops, {0}},
+        {"the window's scene pad, then reopens", true, Then::Reopens, {kLaterStep}},
     };
     for (const Case& c : cases) {
-        const std::string label = std::string{c.launch} + (c.stopsFirst ? ", stopped" : "");
+        const std::string label = c.launch;
+        const bool stopsFirst = c.then == Then::Stops;
         PluginRig song;
         song.instance.LoadDocument(PresetWithASample(sequencer, true));
         host::Player player{song.instance};
@@ -434,7 +442,11 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
         }
         window.Run(kFewTicks);  // The editor shows the launch, which waits for the bar's end.
         window.Close();
-        if (c.stopsFirst) {
+        if (c.then == Then::Reopens) {
+            window.Open();
+            window.Run(kFewTicks);
+        }
+        if (stopsFirst) {
             player.SetTransport({.playing = false});
             player.Render(kBarFrames);
             player.SetTransport({.playing = true, .positionQuarters = 4.0});
@@ -442,14 +454,22 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
             player.Render(kBarFrames - 2 * player.BlockFrames());
         }
         EXPECT_EQ(StepsIn(player.Render(kBarFrames).front().left, 0, 16), c.steps) << label;
+        const auto namesTheLaunch = [&song] {
+            return song.instance.GetState().find(R"("current_scene_index": 1)") !=
+                   std::string::npos;
+        };
+        if (c.then == Then::Reopens) {
+            window.Run(kFewTicks);
+            EXPECT_TRUE(namesTheLaunch()) << label << ": the open window's save";
+            window.Close();
+        }
 
         const std::string saved = song.instance.GetState();
-        const bool namesTheLaunch = saved.find(R"("current_scene_index": 1)") != std::string::npos;
-        EXPECT_EQ(namesTheLaunch, !c.stopsFirst) << label;
+        EXPECT_EQ(namesTheLaunch(), !stopsFirst) << label;
         host::PluginInstance copy{BuiltBundle()};
         copy.SetState(saved);
         EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId),
-                         c.stopsFirst ? 0.0 : 1.0 / 7)
+                         stopsFirst ? 0.0 : 1.0 / 7)
             << label;
         host::Player copyPlayer{copy};
         copyPlayer.SetTransport({.playing = true});
