@@ -1,5 +1,6 @@
 #include "document/played_settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,34 @@ bool ApplyChanges(DocumentRewrite& document, const SettingChanges::Taken& change
         changed |= SetSlotParam(document.preset->slots[static_cast<std::size_t>(change.slot)],
                                 change.target, change.value);
     }
-    if (changes.scene && document.sequencer) {
-        const SequencerDocument before = *document.sequencer;
-        changed |=
-            MakeSceneCurrent(*document.sequencer, *changes.scene) && *document.sequencer != before;
+    if (document.sequencer) {
+        SequencerDocument& sequencer = *document.sequencer;
+        const SequencerDocument before = sequencer;
+        if (changes.scene) {
+            MakeSceneCurrent(sequencer, *changes.scene);
+        }
+        for (int track = 0; track < std::ssize(changes.trackPatterns); ++track) {
+            if (const auto pattern = changes.trackPatterns[static_cast<std::size_t>(track)]) {
+                MakeTrackPatternCurrent(sequencer, track, *pattern);
+            }
+        }
+        changed |= sequencer != before;
     }
     return changed;
+}
+
+/// What the launches among the changes left playing, which becomes the live pattern that the state
+/// saves; nothing when they launched nothing that the document has.
+std::optional<PatternRecord> LaunchedRecord(const SequencerDocument& sequencer,
+                                            const SettingChanges::Taken& changes) {
+    // A scene's record takes in the track patterns launched after it, which the scene now names.
+    if (changes.scene && *changes.scene < std::ssize(sequencer.chordPresets)) {
+        return CompileSceneRecord(sequencer, kSceneIndexRange.Clamp(*changes.scene));
+    }
+    if (std::ranges::any_of(changes.trackPatterns, &std::optional<int>::has_value)) {
+        return CompileLiveRecord(sequencer);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,11 +63,9 @@ void TakeUpSettingChanges(AudioEngine& engine) {
     }
     const std::string rewritten =
         document.Write(document.preset->theme_id, engine.Sequencer.UseSequencer());
-    // A scene that the document does not have leaves the live pattern as it is.
-    const std::optional<SequencerDocument>& sequencer = document.sequencer;
-    if (changes.scene && sequencer && *changes.scene < std::ssize(sequencer->chordPresets)) {
-        const int scene = kSceneIndexRange.Clamp(*changes.scene);
-        engine.Sequencer.KeepLivePatternRecord(CompileSceneRecord(*sequencer, scene));
+    if (const auto record =
+            document.sequencer ? LaunchedRecord(*document.sequencer, changes) : std::nullopt) {
+        engine.Sequencer.KeepLivePatternRecord(*record);
     }
     const ByteSpan bytes = AsBytes(rewritten);
     engine.DocumentBlob.assign(bytes.begin(), bytes.end());

@@ -135,6 +135,26 @@ bool MakeSceneCurrent(SequencerDocument& document, int scene) {
     return true;
 }
 
+bool MakeTrackPatternCurrent(SequencerDocument& document, int track, int pattern) {
+    if (track < 0 || track >= std::ssize(document.tracks) ||
+        !kPatternIndexRange.Contains(pattern)) {
+        return false;
+    }
+    if (auto& scenes = document.chordPresets; !scenes.empty()) {
+        const int current = std::clamp(document.currentSceneIndex.value_or(0), 0,
+                                       static_cast<int>(scenes.size()) - 1);
+        auto& patterns = scenes[static_cast<std::size_t>(current)].patterns;
+        if (track < std::ssize(patterns)) {
+            patterns[static_cast<std::size_t>(track)] = pattern + 1;
+        }
+    }
+    auto indices = document.currentTrackPatternIndices.value_or(std::vector<int>{});
+    indices.resize(document.tracks.size(), 0);
+    indices[static_cast<std::size_t>(track)] = pattern;
+    document.currentTrackPatternIndices = std::move(indices);
+    return true;
+}
+
 std::vector<int> LaneStepValues(const LaneDoc& lane, std::size_t step) {
     if (step >= lane.stepValues.size()) {
         return {};

@@ -149,6 +149,10 @@ void AssignTrackColors(SequencerDocument& document);
 /// when the document has no such scene.
 bool MakeSceneCurrent(SequencerDocument& document, int scene);
 
+/// Makes a pattern, 0..7, the track's current one, as its launch does: the current scene names it
+/// for the track as well. False, and nothing changes, for a track or a pattern that is no such.
+bool MakeTrackPatternCurrent(SequencerDocument& document, int track, int pattern);
+
 /// True when some step holds more than one value.
 [[nodiscard]] bool HasChordSteps(const LaneDoc& lane);
 

@@ -209,7 +209,7 @@ void BuildBlockEvents(AudioEngine& engine, const Vst::ProcessData& data) noexcep
     }
     engine.Sequencer.RunSequencerBlock(transport, engine.SampleRate, frames, engine.BlockEvents,
                                        engine.ChannelLaneMasks);
-    NoteLaunchedScene(engine);
+    NoteLaunches(engine);
     engine.BlockEvents.SortByOffset();
 }
 

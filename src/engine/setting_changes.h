@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -21,14 +22,21 @@ public:
     struct Taken {
         std::vector<ParamChange> slotParams;
         std::optional<int> scene;
+        /// By track; only those that came after `scene`, which sets every track's pattern.
+        std::array<std::optional<int>, kSlotCount> trackPatterns{};
 
-        [[nodiscard]] bool Empty() const noexcept { return slotParams.empty() && !scene; }
+        [[nodiscard]] bool Empty() const noexcept {
+            return slotParams.empty() && !scene &&
+                   std::ranges::none_of(trackPatterns, &std::optional<int>::has_value);
+        }
     };
 
     /// Audio thread. The value fits the 12 bits of a change word, as every target's range does.
     void NoteSlotParam(const ParamChange& change) noexcept;
     /// Audio thread; for a scene that a launch has made current.
     void NoteScene(int scene) noexcept;
+    /// Audio thread; for a track's pattern that a launch has made current.
+    void NoteTrackPattern(int track, int pattern) noexcept;
 
     /// What changed since the last `Take` or `Settle`. A change that arrives meanwhile may come
     /// once more with the next call, but none is missed.
@@ -53,13 +61,16 @@ public:
 
 private:
     static constexpr std::size_t kSceneCell = kSlotCount * kSlotTargetCount;
+    /// One for each track of the sequencer, which has as many as there are slots.
+    static constexpr std::size_t kFirstTrackPatternCell = kSceneCell + 1;
+    static constexpr std::size_t kCellCount = kFirstTrackPatternCell + kSlotCount;
     /// A cell holds the change's number above the value's 16 bits; 0 for no change yet.
     static constexpr int kValueBits = 16;
 
     void Note(std::size_t cell, std::int32_t value) noexcept;
 
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
-    std::array<std::atomic<std::uint64_t>, kSceneCell + 1> cells_{};
+    std::array<std::atomic<std::uint64_t>, kCellCount> cells_{};
     /// The number of the latest change, counted from 1; written after its cell.
     std::atomic<std::uint64_t> latest_{0};
     /// The readers' own: the latest number that the stored document has taken up.

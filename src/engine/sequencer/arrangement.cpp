@@ -57,6 +57,8 @@ void Arrangement::CommitLaunchesWhere(Predicate isOver) noexcept {
             launch->armed = false;
             if (launch == &dueSceneLaunch_) {
                 committedScene_ = launch->scene;
+            } else {
+                committedTrackPattern_ = TrackPattern{launch->track, launch->trackPattern};
             }
         }
     }

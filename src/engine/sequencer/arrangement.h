@@ -10,6 +10,11 @@
 
 namespace kuv {
 
+struct TrackPattern {
+    std::int32_t track = 0;
+    std::int32_t pattern = 0;
+};
+
 /// Where a block lies on the host's timeline, relative to the one before it.
 struct BlockPlace {
     double position = 0.0;  ///< Where its unplayed part begins.
@@ -46,6 +51,11 @@ public:
     [[nodiscard]] std::optional<std::int32_t> TakeCommittedScene() noexcept {
         return std::exchange(committedScene_, std::nullopt);
     }
+    /// The `LaunchSlot::track` and `LaunchSlot::trackPattern` of the latest track launch that
+    /// became the live pattern since the last call; nothing when none did.
+    [[nodiscard]] std::optional<TrackPattern> TakeCommittedTrackPattern() noexcept {
+        return std::exchange(committedTrackPattern_, std::nullopt);
+    }
     /// Schedules, withdraws or completes the restart. True when it has just been completed.
     bool FollowRestart(BarRestartRequest& request, const BlockPlace& place,
                        double playedUntil) noexcept;
@@ -69,6 +79,7 @@ private:
     std::int64_t restartBar_ = 0;
     std::optional<double> restartPosition_;
     std::optional<std::int32_t> committedScene_;
+    std::optional<TrackPattern> committedTrackPattern_;
 };
 
 }  // namespace kuv

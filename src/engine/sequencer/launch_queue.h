@@ -18,8 +18,13 @@ struct LaunchSlot {
     /// The scene that the launch makes current, or `kUnnamedScene` for a pattern launch and for a
     /// scene that was queued by its pattern alone.
     std::int32_t scene = kUnnamedScene;
+    /// For a launch of one track's pattern: the track and the pattern, 0..7, that becomes its
+    /// current one; `kUnnamedPattern` when it was queued by its pattern record alone.
+    std::int32_t track = kUnnamedPattern;
+    std::int32_t trackPattern = kUnnamedPattern;
 
     static constexpr std::int32_t kUnnamedScene = -1;
+    static constexpr std::int32_t kUnnamedPattern = -1;
 };
 
 /// Carries the latest launch to the sequencer. The audio thread launches too, and has a place of

@@ -19,9 +19,12 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
     engine.Notifications.Push({scene, position.value_or(std::numeric_limits<double>::quiet_NaN())});
 }
 
-void NoteLaunchedScene(AudioEngine& engine) noexcept {
+void NoteLaunches(AudioEngine& engine) noexcept {
     if (const auto scene = engine.Sequencer.TakeLaunchedScene()) {
         engine.Changes.NoteScene(*scene);
+    }
+    if (const auto launched = engine.Sequencer.TakeLaunchedTrackPattern()) {
+        engine.Changes.NoteTrackPattern(launched->track, launched->pattern);
     }
 }
 

@@ -15,8 +15,9 @@ void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes);
 /// editor where that is, or that nothing was launched. Ignores a number that is no scene's.
 void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept;
 
-/// Audio thread, after the sequencer's block. Notes for the stored document the scene that a
-/// launch has made current; a launch that the transport's stop cancelled makes none.
-void NoteLaunchedScene(AudioEngine& engine) noexcept;
+/// Audio thread, after the sequencer's block. Notes for the stored document the scene or the
+/// track's pattern that a launch has made current; a launch that the transport's stop cancelled
+/// makes none.
+void NoteLaunches(AudioEngine& engine) noexcept;
 
 }  // namespace kuv

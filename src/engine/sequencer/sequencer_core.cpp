@@ -236,6 +236,10 @@ void SequencerCore::FollowSceneLaunches() noexcept {
         committed && *committed != LaunchSlot::kUnnamedScene) {
         launchedScene_ = *committed;
     }
+    if (const auto committed = arrangement_.TakeCommittedTrackPattern();
+        committed && committed->track != LaunchSlot::kUnnamedPattern) {
+        launchedTrackPattern_ = *committed;
+    }
     const LaunchSlot& waiting = arrangement_.DueSceneLaunch();
     // The position first: a reader that sees the scene sees its position.
     waitingScenePosition_.store(waiting.launchPosition);

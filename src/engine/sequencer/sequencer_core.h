@@ -63,7 +63,10 @@ public:
     /// `LaunchSlot::kUnnamedScene`.
     void QueueSceneRecord(PatternRecordView record, double position,
                           std::int32_t scene = LaunchSlot::kUnnamedScene);
-    void QueueTrackRecord(PatternRecordView record, double position, int track);
+    /// `pattern` is the one, 0..7, that the record plays on the track, which becomes its current
+    /// one at the launch; or `LaunchSlot::kUnnamedPattern`.
+    void QueueTrackRecord(PatternRecordView record, double position, int track,
+                          std::int32_t pattern = LaunchSlot::kUnnamedPattern);
     void CancelTrackLaunch();
     void SetUseSequencer(bool on);
     /// What the last `SetUseSequencer` asked for.
@@ -107,6 +110,10 @@ public:
     [[nodiscard]] std::optional<int> TakeLaunchedScene() noexcept {
         return std::exchange(launchedScene_, std::nullopt);
     }
+    /// The same for a track's pattern.
+    [[nodiscard]] std::optional<TrackPattern> TakeLaunchedTrackPattern() noexcept {
+        return std::exchange(launchedTrackPattern_, std::nullopt);
+    }
 
 private:
     static constexpr std::size_t kMaxInjectedMessages = 256;
@@ -121,7 +128,7 @@ private:
     };
 
     void QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                     TrackMask releasable, std::int32_t scene);
+                     TrackMask releasable, const LaunchSlot& names);
 
     void BeginSequencerBlock() noexcept;
     void AdvanceSequencer(const HostTransport& transport, double blockLength,
@@ -129,8 +136,9 @@ private:
     void StopSequencerTransport() noexcept;
     void ResetSequencerRuntime() noexcept;
     void FlushTracks(TrackMask tracks) noexcept;
-    /// After the arrangement has taken, committed or cancelled launches: keeps the scene of the
-    /// latest committed one for `TakeLaunchedScene`, and shows the one that waits.
+    /// After the arrangement has taken, committed or cancelled launches: keeps what the latest
+    /// committed ones made current for `TakeLaunchedScene` and `TakeLaunchedTrackPattern`, and
+    /// shows the scene launch that waits.
     void FollowSceneLaunches() noexcept;
     /// Both return the position from which the block plays.
     [[nodiscard]] double Relocate(const BlockPlace& place) noexcept;
@@ -173,6 +181,7 @@ private:
     /// Nothing unless the last block ran.
     std::optional<double> lastBlockEnd_;
     std::optional<int> launchedScene_;
+    std::optional<TrackPattern> launchedTrackPattern_;
 };
 
 }  // namespace kuv

@@ -56,30 +56,36 @@ void SequencerCore::InstallScenes(const CompiledScenes& scenes) {
 
 void SequencerCore::QueueSceneRecord(PatternRecordView record, double position,
                                      std::int32_t scene) {
-    QueueRecord(sceneLaunches_, record, position, kAllTracks, scene);
+    QueueRecord(sceneLaunches_, record, position, kAllTracks, {.scene = scene});
 }
 
-void SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track) {
+void SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track,
+                                     std::int32_t pattern) {
     if (IsSlot(track)) {
-        QueueRecord(trackLaunches_, record, position, TrackBit(track), LaunchSlot::kUnnamedScene);
+        const bool named = pattern >= 0;
+        QueueRecord(trackLaunches_, record, position, TrackBit(track),
+                    {.track = named ? track : LaunchSlot::kUnnamedPattern,
+                     .trackPattern = named ? pattern : LaunchSlot::kUnnamedPattern});
     }
 }
 
 void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                                TrackMask releasable, std::int32_t scene) {
+                                TrackMask releasable, const LaunchSlot& names) {
     LaunchSlot launch = DecodeLaunch(record, activeTrackCount_);
     if (!launch.armed || std::isnan(position)) {
         return;
     }
     launch.launchPosition = position;
     launch.trackMask &= releasable;
-    launch.scene = scene;
+    launch.scene = names.scene;
+    launch.track = names.track;
+    launch.trackPattern = names.trackPattern;
     const std::lock_guard lock{sequencerMutex_};
     queue.PublishLaunchSlot(launch);
-    if (scene != LaunchSlot::kUnnamedScene) {
+    if (launch.scene != LaunchSlot::kUnnamedScene) {
         // Shown at once, for an editor that opens before the next block takes the launch in.
         waitingScenePosition_.store(position);
-        waitingScene_.store(scene);
+        waitingScene_.store(launch.scene);
     }
 }
 

@@ -102,9 +102,14 @@ void SceneLauncher::LaunchTrackPattern(int pattern) {
     PatternSelection selection = document.selection;
     selection.patternIndex[static_cast<std::size_t>(track)] = index;
     const auto record = CompileSelection(document, selection);
-    context_.engine.Call<&EngineHooks::queueTrackPattern>(
-        record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth,
-        static_cast<std::uint32_t>(track));
+    if (AudioEngine* engine = context_.engine.Engine()) {
+        // Named, the pattern becomes current at the launch even when no editor is open then.
+        engine->Sequencer.QueueTrackRecord(record, launchStep * kSixteenth, track, index);
+    } else {
+        context_.engine.Call<&EngineHooks::queueTrackPattern>(
+            record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth,
+            static_cast<std::uint32_t>(track));
+    }
     pendingPattern_ = {true, index, track, launchStep, 1};
     context_.feedback.Refresh(PanelId::Sequencer);
 }
@@ -165,18 +170,10 @@ void SceneLauncher::HandOverQueuedLaunches() {
     TakeNotifications();
     ResolvePendingLaunches();
     lastLaunchCheckValid_ = false;
-    const auto& document = context_.document;
-    AudioEngine* engine = context_.engine.Engine();
-    if (!document.sequencerReady || !engine) {
-        return;
-    }
-    // The engine makes a waiting scene current itself, at the launch.
+    // Those that still wait carry their scene or pattern in the engine, which makes it current at
+    // the launch.
     pendingScene_ = {};
-    if (pendingPattern_.active) {
-        Follow(pendingPattern_, false);
-        // Given to play now, the selection would be heard before its launch point.
-        engine->Sequencer.KeepLivePatternRecord(CompileSelection(document, document.selection));
-    }
+    pendingPattern_ = {};
 }
 
 void SceneLauncher::AdoptWaitingLaunch() {

@@ -37,10 +37,9 @@ public:
     /// transport has stopped.
     void ResolvePendingLaunches();
     /// Before the editor closes, so that a save with no editor names what is heard: the document
-    /// follows the launches whose point has passed. A scene that still waits is left to the
-    /// engine, which makes it current at its launch, or not at all when the transport stops first.
-    /// A pattern that still waits is followed, and the engine keeps that selection as the live
-    /// pattern that its state saves, without playing it before the launch.
+    /// follows the launches whose point has passed. A scene or a pattern that still waits is left
+    /// to the engine, which makes it current at its launch, or not at all when the transport stops
+    /// first.
     void HandOverQueuedLaunches();
     /// As the editor opens: shows, and follows at its point, the scene launch that waits in the
     /// engine, which an editor that has closed since may have queued.

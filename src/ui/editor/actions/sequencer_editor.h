@@ -113,7 +113,6 @@ private:
     [[nodiscard]] bool HasTrack(int track) const;
     [[nodiscard]] PatternDoc* PatternOf(int track, int pattern);
     [[nodiscard]] ChordPreset* CurrentScene();
-    void WriteCurrentPatternIndex(int track, int pattern);
     void RefreshPanel();
 
     ActionContext context_;

@@ -30,16 +30,6 @@ std::vector<int> SequencerEditor::ScenePatternIndices(int scene) const {
     return kuv::ScenePatternIndices(context_.document.sequencer, scene);
 }
 
-void SequencerEditor::WriteCurrentPatternIndex(int track, int pattern) {
-    auto& document = context_.document.sequencer;
-    auto indices = document.currentTrackPatternIndices.value_or(std::vector<int>{});
-    indices.resize(document.tracks.size(), 0);
-    if (track >= 0 && track < static_cast<int>(indices.size())) {
-        indices[static_cast<std::size_t>(track)] = pattern;
-    }
-    document.currentTrackPatternIndices = std::move(indices);
-}
-
 void SequencerEditor::SelectTrackPattern(int track, int pattern, bool push) {
     auto& document = context_.document;
     const UndoSuppressGuard quiet{document.undo};
@@ -47,11 +37,8 @@ void SequencerEditor::SelectTrackPattern(int track, int pattern, bool push) {
         return;
     }
     const int index = kPatternIndexRange.Clamp(pattern);
-    if (auto* scene = CurrentScene()) {
-        scene->patterns[static_cast<std::size_t>(track)] = index + 1;
-    }
+    MakeTrackPatternCurrent(document.sequencer, track, index);
     document.selection.patternIndex[static_cast<std::size_t>(track)] = index;
-    WriteCurrentPatternIndex(track, index);
     if (push) {
         document.NotifyDocumentChanged();
     } else {

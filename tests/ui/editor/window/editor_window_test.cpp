@@ -387,12 +387,13 @@ TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocu
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
-TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThatPlays) {
+TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
     constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
     constexpr int kLaterStep = 5;
     constexpr int kShownHeightWithSequencer = 829;
-    // At zoom 1.1: the second scene pad.
+    // At zoom 1.1: the second scene pad, and the second pattern pad of the selected first track.
     constexpr int kSecondScenePad[] = {293, 391};
+    constexpr int kSecondPatternPad[] = {228, 797};
     SequencerDocument sequencer = MakeDefaultSequencerDocument();
     sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[0] = 1;
     sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
@@ -404,23 +405,37 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
         Stops,    // before the bar's end, which cancels the launch
         Reopens,  // The window opens again before the bar's end, and is open at the launch.
     };
+    enum class Source { HostParameter, ScenePad, PatternPad };
     struct Case {
         const char* launch;
-        bool fromThePad;
+        Source source;
         Then then;
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {"the host's scene parameter, then plays on", false, Then::PlaysOn, {kLaterStep}},
-        {"the host's scene parameter, then stops", false, Then::Stops, {0}},
-        {"the host's scene parameter, then reopens", false, Then::Reopens, {kLaterStep}},
-        {"the window's scene pad, then plays on", true, Then::PlaysOn, {kLaterStep}},
-        {"the window's scene pad, then stops", true, Then::Stops, {0}},
-        {"the window's scene pad, then reopens", true, Then::Reopens, {kLaterStep}},
+        {"the host's scene parameter, then plays on",
+         Source::HostParameter,
+         Then::PlaysOn,
+         {kLaterStep}},
+        {"the host's scene parameter, then stops", Source::HostParameter, Then::Stops, {0}},
+        {"the host's scene parameter, then reopens",
+         Source::HostParameter,
+         Then::Reopens,
+         {kLaterStep}},
+        {"the window's scene pad, then plays on", Source::ScenePad, Then::PlaysOn, {kLaterStep}},
+        {"the window's scene pad, then stops", Source::ScenePad, Then::Stops, {0}},
+        {"the window's scene pad, then reopens", Source::ScenePad, Then::Reopens, {kLaterStep}},
+        // A pattern launches on the next sixteenth.
+        {"the window's pattern pad, then plays on",
+         Source::PatternPad,
+         Then::PlaysOn,
+         {kLaterStep}},
+        {"the window's pattern pad, then stops", Source::PatternPad, Then::Stops, {0}},
     };
     for (const Case& c : cases) {
         const std::string label = c.launch;
         const bool stopsFirst = c.then == Then::Stops;
+        const bool launchesTheScene = c.source != Source::PatternPad && !stopsFirst;
         PluginRig song;
         song.instance.LoadDocument(PresetWithASample(sequencer, true));
         host::Player player{song.instance};
@@ -434,13 +449,14 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
         player.SetTransport({.playing = true});
         player.Render(player.BlockFrames());
         window.Run(kFewTicks);
-        if (c.fromThePad) {
-            window.Click(kSecondScenePad[0], kSecondScenePad[1]);
-        } else {
+        if (c.source == Source::HostParameter) {
             player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
             player.Render(player.BlockFrames());
+        } else {
+            const int* pad = c.source == Source::ScenePad ? kSecondScenePad : kSecondPatternPad;
+            window.Click(pad[0], pad[1]);
         }
-        window.Run(kFewTicks);  // The editor shows the launch, which waits for the bar's end.
+        window.Run(kFewTicks);  // The editor shows the launch, which waits for its point.
         window.Close();
         if (c.then == Then::Reopens) {
             window.Open();
@@ -465,11 +481,11 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveNamesTheSceneThat
         }
 
         const std::string saved = song.instance.GetState();
-        EXPECT_EQ(namesTheLaunch(), !stopsFirst) << label;
+        EXPECT_EQ(namesTheLaunch(), launchesTheScene) << label;
         host::PluginInstance copy{BuiltBundle()};
         copy.SetState(saved);
         EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId),
-                         stopsFirst ? 0.0 : 1.0 / 7)
+                         launchesTheScene ? 1.0 / 7 : 0.0)
             << label;
         host::Player copyPlayer{copy};
         copyPlayer.SetTransport({.playing = true});
