@@ -230,56 +230,51 @@ TEST(State, WhatTheHostChangedWithoutAnEditorIsSavedAndPlayedByANewInstance) {
     }
 }
 
-TEST(State, ASceneThatTheHostLaunchedWithoutAnEditorIsWhereANewInstanceStarts) {
+TEST(State, ASceneThatTheHostLaunchedIsSavedOnceItPlaysAndNotWhenTheStopCancelledIt) {
     constexpr int kLaterStep = 5;
-    SequencerDocument sequencer = PatternOn(0);
-    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
-    sequencer.chordPresets[0].patterns[0] = 1;
-    sequencer.chordPresets[1].patterns[0] = 2;
-    sequencer.sceneLaunchResolution = 16;  // on the next sixteenth
-    PluginRig rig;
-    rig.instance.LoadDocument(SongText(sequencer));
-    {
-        host::Player player{rig.instance};
-        player.SetTransport({.playing = true});
-        player.Render(2 * kFramesPerStep);
-        player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
-        player.Render(4 * kFramesPerStep);
+    struct Case {
+        const char* then;
+        int launchResolution;  // 16 launches on the next sixteenth, 1 at the bar's end
+        bool stops;
+        int scene;
+    };
+    const Case cases[] = {
+        {"the launch plays", 16, false, 1},
+        {"the transport stops before the launch", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SequencerDocument sequencer = PatternOn(0);
+        sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
+        sequencer.chordPresets[0].patterns[0] = 1;
+        sequencer.chordPresets[1].patterns[0] = 2;
+        sequencer.sceneLaunchResolution = c.launchResolution;
+        PluginRig rig;
+        rig.instance.LoadDocument(SongText(sequencer));
+        {
+            host::Player player{rig.instance};
+            player.SetTransport({.playing = true});
+            player.Render(2 * kFramesPerStep);
+            player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+            player.Render(4 * kFramesPerStep);
+            if (c.stops) {
+                player.SetTransport({.playing = false});
+                player.Render(16 * kFramesPerStep);
+            }
+        }
+        const double onset = c.scene == 1 ? kLaterStep * kFramesPerStep : 0;
+        // The instance itself plays that scene when it starts again, and so does its copy.
+        if (c.stops) {
+            EXPECT_EQ(Onset(PlayHalfABar(rig.instance)), onset) << c.then;
+        }
+        const std::string saved = rig.instance.GetState();
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(Onset(PlayHalfABar(copy)), onset, 1) << c.then;
+        EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), c.scene / 7.0)
+            << c.then;
+        EXPECT_EQ(saved.find(R"("current_scene_index": 1)") != std::string::npos, c.scene == 1)
+            << c.then;
     }
-    const std::string saved = rig.instance.GetState();
-    host::PluginInstance copy{BuiltBundle()};
-    copy.SetState(saved);
-    EXPECT_NEAR(Onset(PlayHalfABar(copy)), kLaterStep * kFramesPerStep, 1);
-    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7);
-    EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos);
-}
-
-TEST(State, ASceneLaunchThatTheTransportsStopCancelledIsNotSaved) {
-    constexpr int kLaterStep = 5;
-    SequencerDocument sequencer = PatternOn(0);
-    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
-    sequencer.chordPresets[0].patterns[0] = 1;
-    sequencer.chordPresets[1].patterns[0] = 2;
-    sequencer.sceneLaunchResolution = 1;  // on the next bar
-    PluginRig rig;
-    rig.instance.LoadDocument(SongText(sequencer));
-    {
-        host::Player player{rig.instance};
-        player.SetTransport({.playing = true});
-        player.Render(2 * kFramesPerStep);
-        player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight, at the bar's end
-        player.Render(4 * kFramesPerStep);
-        player.SetTransport({.playing = false});
-        player.Render(16 * kFramesPerStep);
-    }
-    // The instance itself plays the first scene when it starts again, and so does its copy.
-    EXPECT_EQ(Onset(PlayHalfABar(rig.instance)), 0);
-    const std::string saved = rig.instance.GetState();
-    EXPECT_EQ(saved.find(R"("current_scene_index": 1)"), std::string::npos);
-    host::PluginInstance copy{BuiltBundle()};
-    copy.SetState(saved);
-    EXPECT_EQ(Onset(PlayHalfABar(copy)), 0);
-    EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 0.0);
 }
 
 /// Under the thread sanitizer too.
