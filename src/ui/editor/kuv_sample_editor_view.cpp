@@ -133,6 +133,9 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
 }
 
 void PLUGIN_API KuvSampleEditorViewWin::close() {
+    // Asked before the close takes the documents: a save that waits for them meanwhile gets them.
+    const bool handsBack = ProviderIsOwn();
+    handBack_ = handsBack ? HandBack::Building : HandBack::NoText;
     closing_ = true;
     auto guard = GuardDocuments();
     if (uiTimer_) {
@@ -140,7 +143,7 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
         uiTimer_ = nullptr;
     }
     EndUserActivity(true);
-    UnregisterFromEngine();
+    UnregisterFromEngine(handsBack);
     if (frame) {
         frame->unregisterKeyboardHook(this);
         DestroyUi();
@@ -149,6 +152,8 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     rebuildRequested_ = false;
     pendingFile_.reset();
     closing_ = false;
+    handBack_ = HandBack::EditorOpen;
+    handBackText_.clear();
 }
 
 void KuvSampleEditorViewWin::EndUserActivity(bool closing) {
@@ -179,23 +184,26 @@ void KuvSampleEditorViewWin::RegisterWithEngine() {
                                                     &CopyExportedDocument);
 }
 
-void KuvSampleEditorViewWin::UnregisterFromEngine() {
+void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
     AudioEngine* engine = engine_.Engine();
     if (!engine) {
         return;
     }
     // A host may open a second editor before it closes the first: leave that one's links alone.
-    if (ProviderIsOwn()) {
+    if (handsBack) {
         // A state restored since the last tick is newer than these documents.
         if (!document_.EngineStateChanged()) {
-            // The text handed back holds what automation changed since the last tick as well,
-            // and the launches that the engine will play at their point.
+            // The text handed back holds what automation changed since the last tick as well.
+            // Nothing up to here waits for the engine's document, which a save may hold.
             actions_.Tick(TickStep::ParamChanges);
             actions_.sequencer.launcher.HandOverQueuedLaunches();
-            const std::string text = document_.BuildDocumentJson(ThemeId());
+            handBackText_ = document_.BuildDocumentJson(ThemeId());
+            handBack_ = HandBack::Ready;
             engine_.Call<&EngineHooks::setStateBlob>(
-                reinterpret_cast<const std::uint8_t*>(text.data()),
-                static_cast<std::uint32_t>(text.size()));
+                reinterpret_cast<const std::uint8_t*>(handBackText_.data()),
+                static_cast<std::uint32_t>(handBackText_.size()));
+        } else {
+            handBack_ = HandBack::NoText;
         }
         engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
     }
@@ -211,6 +219,21 @@ std::unique_lock<std::recursive_mutex> KuvSampleEditorViewWin::GuardDocuments() 
     return std::unique_lock{documentGuard_};
 }
 
+bool KuvSampleEditorViewWin::AwaitHandBack(std::chrono::milliseconds patience) const {
+    constexpr std::chrono::milliseconds kPoll{1};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const HandBack now = handBack_;
+        if (now == HandBack::Ready) {
+            return true;
+        }
+        if (now != HandBack::Building || std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
 std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     auto& editor = *static_cast<KuvSampleEditorViewWin*>(context);
     std::unique_lock guard{editor.documentGuard_, std::defer_lock};
@@ -218,7 +241,13 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     // the current one to end, but never long, since that change may be waiting for the engine.
     if (std::this_thread::get_id() != editor.uiThread_ &&
         !TryLockFor(guard, kProviderPatience, editor.closing_)) {
-        return 0;
+        // The text that a closing editor hands back is its documents' last word.
+        if (!editor.AwaitHandBack(kProviderPatience)) {
+            return 0;
+        }
+        editor.exportBuffer_ = editor.handBackText_;
+        return static_cast<std::int32_t>(
+            std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
     }
     // Until the editor has read a restored state, its documents are older than the engine's.
     if (editor.document_.EngineStateChanged()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -131,7 +133,11 @@ private:
 
     [[nodiscard]] bool ProviderIsOwn() const;
     void RegisterWithEngine();
-    void UnregisterFromEngine();
+    /// `handsBack`: this editor supplies the engine's document, and gives it its text.
+    void UnregisterFromEngine(bool handsBack);
+    /// Another thread, while the editor closes. True once the text that it hands back is ready;
+    /// false when it hands back none, or after `patience`.
+    [[nodiscard]] bool AwaitHandBack(std::chrono::milliseconds patience) const;
 
     /// Escape's way of closing: the dialog and what goes with it, in the part that owns it.
     void CloseWithItsActivity(DialogId dialog);
@@ -161,8 +167,13 @@ private:
     /// Held by this thread while it changes the documents, in every event, tick and host call;
     /// the provider on another thread waits for it. Recursive, because these nest.
     std::recursive_mutex documentGuard_;
-    /// While the editor closes, a save on another thread does not wait for it: the closing editor
-    /// waits for that save before it hands back its text.
+    /// How far a closing editor is with the text that it hands back. While it closes, a save on
+    /// another thread does not wait for its documents but for that text, which the close builds
+    /// before it waits for the save.
+    enum class HandBack : std::uint8_t { EditorOpen, NoText, Building, Ready };
+    std::atomic<HandBack> handBack_{HandBack::EditorOpen};
+    /// Set before `handBack_` becomes `Ready`, and left alone until the close ends.
+    std::string handBackText_;
     std::atomic<bool> closing_{false};
     std::string exportBuffer_;
 };

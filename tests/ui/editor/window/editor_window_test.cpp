@@ -338,30 +338,58 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
     EXPECT_NE(rig.instance.GetState().find(R"("output_level": 20,)"), std::string::npos);
 }
 
-TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNoAutomation) {
+TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing) {
     constexpr int kLongFrames = 10 * 48000;
+    constexpr int kShownHeightWithSequencer = 829;
+    constexpr int kThirdGateStep[] = {289, 456};  // at zoom 1.1
     PresetDocument preset = MakeInitialPreset();
     for (SlotPreset& slot : preset.slots) {
         slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kLongFrames, 8000), 48000);
         slot.sample_length_smpl = slot.sample_end_smpl = kLongFrames;
     }
-    rig.instance.LoadDocument(BuildDocumentJson(preset, "", nullptr, std::nullopt, false));
+    const SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    rig.instance.LoadDocument(BuildDocumentJson(preset, "", &sequencer, std::nullopt, true));
+    // An edit that no host parameter carries: only the window's text holds it.
+    const auto gateIsOn = [](const std::string& chunk) {
+        constexpr std::size_t kTextAt = 12;  // after the magic, the version and the text's length
+        if (chunk.size() < kTextAt) {
+            return false;
+        }
+        const auto length = ReadLittleEndian<std::uint32_t>(AsBytes(chunk), kTextAt - 4);
+        SequencerDocument saved;
+        return CombinedDocument{std::string_view{chunk}.substr(kTextAt, length)}
+                       .ReadSequencerSection(saved) == ReadResult::Ok &&
+               saved.tracks[0].patterns[0][Lane::Gate].stepValues[2] == 1;
+    };
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
     // The closing window builds its text of some 8 MB meanwhile, from what it has read so far.
-    // Each a level that the one before did not leave.
+    // Each a level that the one before did not leave, and a step of the gate lane switched on and
+    // off in turn through the window.
+    bool gateOn = false;
     for (const auto& [delay, level] : {std::pair{0ms, 0.1}, {5ms, 0.3}, {20ms, 0.5}, {60ms, 0.7}}) {
         window.Open();
+        for (auto waited = 0ms;
+             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        window.Click(kThirdGateStep[0], kThirdGateStep[1]);
         window.Run(kFewTicks);
+        gateOn = !gateOn;
+        std::string savedMeanwhile;
         std::thread host{[&] {
             std::this_thread::sleep_for(delay);
             player.SetParameter(SlotParamId(2, SlotTarget::Level), level);
             player.Render(player.BlockFrames());
-            (void)rig.instance.GetState();
+            savedMeanwhile = rig.instance.GetState();
         }};
         window.Close();
         host.join();
+        EXPECT_EQ(gateIsOn(savedMeanwhile), gateOn)
+            << "the save on another thread, " << delay.count() << " ms on";
         const std::string saved = rig.instance.GetState();
+        EXPECT_EQ(gateIsOn(saved), gateOn);
         host::PluginInstance copy{BuiltBundle()};
         copy.SetState(saved);
         EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(SlotParamId(2, SlotTarget::Level)),
