@@ -29,6 +29,9 @@ namespace {
 constexpr std::uint32_t kTimerIntervalMs = 33;
 /// How long a provider on another thread waits for the user-interface thread to finish an edit.
 constexpr std::chrono::milliseconds kProviderPatience{250};
+/// A closing editor builds the text that it hands back without waiting for anything, and a long
+/// song takes a while.
+constexpr std::chrono::milliseconds kHandBackPatience{2000};
 
 constexpr TickStep kTickSteps[] = {
     TickStep::Theme,          TickStep::EngineState,
@@ -242,7 +245,7 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     if (std::this_thread::get_id() != editor.uiThread_ &&
         !TryLockFor(guard, kProviderPatience, editor.closing_)) {
         // The text that a closing editor hands back is its documents' last word.
-        if (!editor.AwaitHandBack(kProviderPatience)) {
+        if (!editor.AwaitHandBack(kHandBackPatience)) {
             return 0;
         }
         editor.exportBuffer_ = editor.handBackText_;
