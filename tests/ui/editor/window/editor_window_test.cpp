@@ -341,7 +341,11 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
 TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing) {
     constexpr int kLongFrames = 10 * 48000;
     constexpr int kShownHeightWithSequencer = 829;
-    constexpr int kThirdGateStep[] = {289, 456};  // at zoom 1.1
+    /// The gate lane's cells at zoom 1.1, for a step from 0.
+    const auto gateCell = [](int step) {
+        return std::pair{static_cast<int>((125.2 + 54.95 * (step + 0.5)) * 1.1),
+                         static_cast<int>(414.2 * 1.1)};
+    };
     PresetDocument preset = MakeInitialPreset();
     for (SlotPreset& slot : preset.slots) {
         slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kLongFrames, 8000), 48000);
@@ -350,7 +354,7 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
     const SequencerDocument sequencer = MakeDefaultSequencerDocument();
     rig.instance.LoadDocument(BuildDocumentJson(preset, "", &sequencer, std::nullopt, true));
     // An edit that no host parameter carries: only the window's text holds it.
-    const auto gateIsOn = [](const std::string& chunk) {
+    const auto gateIsOn = [](const std::string& chunk, int step) {
         constexpr std::size_t kTextAt = 12;  // after the magic, the version and the text's length
         if (chunk.size() < kTextAt) {
             return false;
@@ -359,7 +363,11 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
         SequencerDocument saved;
         return CombinedDocument{std::string_view{chunk}.substr(kTextAt, length)}
                        .ReadSequencerSection(saved) == ReadResult::Ok &&
-               saved.tracks[0].patterns[0][Lane::Gate].stepValues[2] == 1;
+               saved.tracks[0].patterns[0][Lane::Gate].stepValues[step] == 1;
+    };
+    const auto click = [&](host::EditorWindow& window, int step) {
+        const auto [x, y] = gateCell(step);
+        window.Click(x, y);
     };
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
@@ -374,9 +382,18 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
-        window.Click(kThirdGateStep[0], kThirdGateStep[1]);
+        // Until the window takes clicks, which a slow build does late; this one is saved at once.
+        const bool firstOn = !gateIsOn(rig.instance.GetState(), 0);
+        click(window, 0);
+        for (auto waited = 0ms; waited < 2000ms && gateIsOn(rig.instance.GetState(), 0) != firstOn;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        ASSERT_EQ(gateIsOn(rig.instance.GetState(), 0), firstOn) << "the window took no click";
+        click(window, 2);
         window.Run(kFewTicks);
         gateOn = !gateOn;
+
         std::string savedMeanwhile;
         std::thread host{[&] {
             std::this_thread::sleep_for(delay);
@@ -386,10 +403,10 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
         }};
         window.Close();
         host.join();
-        EXPECT_EQ(gateIsOn(savedMeanwhile), gateOn)
+        EXPECT_EQ(gateIsOn(savedMeanwhile, 2), gateOn)
             << "the save on another thread, " << delay.count() << " ms on";
         const std::string saved = rig.instance.GetState();
-        EXPECT_EQ(gateIsOn(saved), gateOn);
+        EXPECT_EQ(gateIsOn(saved, 2), gateOn);
         host::PluginInstance copy{BuiltBundle()};
         copy.SetState(saved);
         EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(SlotParamId(2, SlotTarget::Level)),
