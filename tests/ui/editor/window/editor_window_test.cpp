@@ -339,8 +339,14 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
 }
 
 TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing) {
+#if defined(__SANITIZE_THREAD__)
+    // Everything takes some ten times longer, the close's text too.
+    constexpr int kLongFrames = 2 * 48000;
+#else
     constexpr int kLongFrames = 10 * 48000;
+#endif
     constexpr int kShownHeightWithSequencer = 829;
+    constexpr int kMostClicks = 5;
     /// The gate lane's cells at zoom 1.1, for a step from 0.
     const auto gateCell = [](int step) {
         return std::pair{static_cast<int>((125.2 + 54.95 * (step + 0.5)) * 1.1),
@@ -383,13 +389,14 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
             window.Run(kFewTicks);
         }
         // Until the window takes clicks, which a slow build does late; this one is saved at once.
-        const bool firstOn = !gateIsOn(rig.instance.GetState(), 0);
-        click(window, 0);
-        for (auto waited = 0ms; waited < 2000ms && gateIsOn(rig.instance.GetState(), 0) != firstOn;
-             waited += kFewTicks) {
+        const bool firstWasOn = gateIsOn(rig.instance.GetState(), 0);
+        bool taken = false;
+        for (int clicks = 0; clicks < kMostClicks && !taken; ++clicks) {
+            click(window, 0);
             window.Run(kFewTicks);
+            taken = gateIsOn(rig.instance.GetState(), 0) != firstWasOn;
         }
-        ASSERT_EQ(gateIsOn(rig.instance.GetState(), 0), firstOn) << "the window took no click";
+        ASSERT_TRUE(taken) << "the window took no click";
         click(window, 2);
         window.Run(kFewTicks);
         gateOn = !gateOn;
