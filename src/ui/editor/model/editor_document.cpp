@@ -27,20 +27,25 @@ PresetDocument EmptyPreset() {
     return preset;
 }
 
-/// A save on another thread may lengthen the text between asking for its size and copying it: a
-/// copy that fills a buffer one byte longer than the size is cut short, and is made again.
+/// A save on another thread may lengthen the text between asking for its size and copying it. The
+/// copy has room to spare; one that fills it all may be cut short, and is made again with more.
 std::vector<std::uint8_t> CopyStoredDocument(const EngineLink& engine) {
     constexpr int kAttempts = 8;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    constexpr std::size_t kLeastSpare = 64;
+    std::size_t spare = kLeastSpare;
+    for (int attempt = 0; attempt < kAttempts; ++attempt, spare *= 2) {
         const auto size = engine.Call<&EngineHooks::stateBlobSize>();
-        if (size == 0 || !engine.Has<&EngineHooks::copyStateBlob>() ||
-            size >= static_cast<std::uint32_t>(INT32_MAX)) {
+        if (size == 0 || !engine.Has<&EngineHooks::copyStateBlob>()) {
             return {};
         }
-        std::vector<std::uint8_t> bytes(size + 1);
+        const std::size_t room = std::size_t{size} + std::max<std::size_t>(spare, size / 8);
+        if (room >= static_cast<std::size_t>(INT32_MAX)) {
+            return {};
+        }
+        std::vector<std::uint8_t> bytes(room);
         const auto copied = engine.Call<&EngineHooks::copyStateBlob>(
             bytes.data(), static_cast<std::int32_t>(bytes.size()));
-        if (copied <= static_cast<std::int32_t>(size)) {
+        if (copied < static_cast<std::int32_t>(room)) {
             bytes.resize(static_cast<std::size_t>(std::max(copied, 0)));
             return bytes;
         }
