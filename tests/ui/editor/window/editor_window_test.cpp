@@ -340,10 +340,13 @@ TEST_F(EditorWindowTest, HandsBackWhatAutomationChangedSinceItsLastTick) {
 
 TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing) {
 #if defined(__SANITIZE_THREAD__)
-    // Everything takes some ten times longer, the close's text too.
+    // Everything takes some ten times longer, the close's text too, and a window so slow may drop
+    // a click: here the sanitizer watches the threads, and the other builds check the edits.
     constexpr int kLongFrames = 2 * 48000;
+    constexpr bool kEditsInTheWindow = false;
 #else
     constexpr int kLongFrames = 10 * 48000;
+    constexpr bool kEditsInTheWindow = true;
 #endif
     constexpr int kShownHeightWithSequencer = 829;
     constexpr int kMostClicks = 5;
@@ -388,18 +391,23 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
-        // Until the window takes clicks, which a slow build does late; this one is saved at once.
-        const bool firstWasOn = gateIsOn(rig.instance.GetState(), 0);
-        bool taken = false;
-        for (int clicks = 0; clicks < kMostClicks && !taken; ++clicks) {
-            click(window, 0);
+        if (kEditsInTheWindow) {
+            // Until the window takes clicks, which a slow build does late; this one is saved at
+            // once.
+            const bool firstWasOn = gateIsOn(rig.instance.GetState(), 0);
+            bool taken = false;
+            for (int clicks = 0; clicks < kMostClicks && !taken; ++clicks) {
+                click(window, 0);
+                window.Run(kFewTicks);
+                taken = gateIsOn(rig.instance.GetState(), 0) != firstWasOn;
+            }
+            ASSERT_TRUE(taken) << "the window took no click";
+            // Long enough after that click not to make a double click of the next.
+            window.Run(4 * kFewTicks);
+            click(window, 2);
             window.Run(kFewTicks);
-            taken = gateIsOn(rig.instance.GetState(), 0) != firstWasOn;
+            gateOn = !gateOn;
         }
-        ASSERT_TRUE(taken) << "the window took no click";
-        click(window, 2);
-        window.Run(kFewTicks);
-        gateOn = !gateOn;
 
         std::string savedMeanwhile;
         std::thread host{[&] {
@@ -410,10 +418,12 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
         }};
         window.Close();
         host.join();
-        EXPECT_EQ(gateIsOn(savedMeanwhile, 2), gateOn)
-            << "the save on another thread, " << delay.count() << " ms on";
         const std::string saved = rig.instance.GetState();
-        EXPECT_EQ(gateIsOn(saved, 2), gateOn);
+        if (kEditsInTheWindow) {
+            EXPECT_EQ(gateIsOn(savedMeanwhile, 2), gateOn)
+                << "the save on another thread, " << delay.count() << " ms on";
+            EXPECT_EQ(gateIsOn(saved, 2), gateOn);
+        }
         host::PluginInstance copy{BuiltBundle()};
         copy.SetState(saved);
         EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(SlotParamId(2, SlotTarget::Level)),
