@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/document_keys.h"
 #include "document/json.h"
 #include "document/preset_json.h"
 #include "document/sample_text_spans.h"
@@ -14,10 +15,7 @@ namespace {
 constexpr int kFormatVersion = 1;
 
 constexpr std::string_view kFormatVersionKey = "format_version";
-constexpr std::string_view kSamplerKey = "kuv_sample";
-constexpr std::string_view kSequencerKey = "kuv_steps";
 constexpr std::string_view kUseSequencerKey = "use_sequencer";
-constexpr std::string_view kSampleDataKey = "sample_data";
 // A section lies one level down, and the whole document must stay within the depth of a JSON text.
 constexpr int kSectionDepth = 1;
 
@@ -39,7 +37,7 @@ DocumentKind CombinedDocument::DetectDocumentKind() const {
     if (FindMember(*root_, kSamplerKey) || FindMember(*root_, kSequencerKey)) {
         return DocumentKind::Combined;
     }
-    return FindMember(*root_, "slots") ? DocumentKind::PlainPreset : DocumentKind::Invalid;
+    return FindMember(*root_, kSlotsKey) ? DocumentKind::PlainPreset : DocumentKind::Invalid;
 }
 
 bool CombinedDocument::HasNewerFormat() const {

@@ -5,6 +5,7 @@
 
 #include "document/base64.h"
 #include "document/choice_names.h"
+#include "document/document_keys.h"
 #include "document/json.h"
 #include "document/text.h"
 
@@ -75,7 +76,7 @@ void SlotFromJson(const Json& object, SlotPreset& slot) {
     for (const auto& [key, text] : kSlotTexts) {
         ReadJsonString(object, key, slot.*text);
     }
-    if (const auto text = FindString(object, "sample_data")) {
+    if (const auto text = FindString(object, kSampleDataKey)) {
         if (std::optional<Bytes> bytes = Base64Decode(*text)) {
             slot.sample_data = std::move(*bytes);
         }
@@ -101,7 +102,7 @@ ReadResult PresetFromJson(const Json& value, PresetDocument& preset,
     }
     PresetDocument read = MakeInitialPreset();
     ReadSettings(value, read);
-    if (const Json* slots = FindArray(value, "slots")) {
+    if (const Json* slots = FindArray(value, kSlotsKey)) {
         for (std::size_t slot = 0; slot < std::min(slots->size(), read.slots.size()); ++slot) {
             SlotFromJson((*slots)[slot], read.slots[slot]);
         }
@@ -115,7 +116,7 @@ Json SlotToJson(const SlotPreset& slot) {
     for (const auto& [key, text] : kSlotTexts) {
         object[key] = slot.*text;
     }
-    object["sample_data"] = Base64Encode(slot.sample_data);
+    object[kSampleDataKey] = Base64Encode(slot.sample_data);
     for (const SlotField& field : kSlotFields) {
         object[field.key] = SlotValueToJson(field, field.Get(slot));
     }
@@ -134,7 +135,7 @@ Json PresetToJson(const PresetDocument& preset) {
     if (!preset.theme_id.empty()) {
         object["theme_id"] = preset.theme_id;
     }
-    object["slots"] = ToJsonArray(preset.slots, SlotToJson);
+    object[kSlotsKey] = ToJsonArray(preset.slots, SlotToJson);
     return object;
 }
 

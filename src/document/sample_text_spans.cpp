@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "document/base64.h"
+#include "document/document_keys.h"
 #include "document/json.h"
 
 namespace kuv {
 namespace {
-
-constexpr std::string_view kSamplerKey = "kuv_sample";
-constexpr std::string_view kSequencerKey = "kuv_steps";
-constexpr std::string_view kSlotsKey = "slots";
-constexpr std::string_view kSampleDataKey = "sample_data";
 
 /// The parser refuses a text nested deeper than this anyway, and the scan then gives up too.
 constexpr std::size_t kMaxOpenContainers = kMaxJsonDepth + 2;
