@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "document/compile.h"
 #include "document/document_rewrite.h"
+#include "document/slot_sample.h"
 #include "engine/audio_engine.h"
 
 namespace kuv {
@@ -48,6 +50,19 @@ std::optional<PatternRecord> LaunchedRecord(const SequencerDocument& sequencer,
     return std::nullopt;
 }
 
+/// Nothing is rewritten from a newer version, nor without a sampler section that this one reads.
+bool CanRewrite(const DocumentRewrite& document) {
+    return !document.HasNewerFormat() && document.preset;
+}
+
+/// The stored document becomes the rewritten one.
+void StoreRewrite(AudioEngine& engine, const DocumentRewrite& document) {
+    const std::string rewritten =
+        document.Write(document.preset->theme_id, engine.Sequencer.UseSequencer());
+    const ByteSpan bytes = AsBytes(rewritten);
+    engine.DocumentBlob.assign(bytes.begin(), bytes.end());
+}
+
 }  // namespace
 
 void TakeUpSettingChanges(AudioEngine& engine) {
@@ -58,17 +73,30 @@ void TakeUpSettingChanges(AudioEngine& engine) {
     // Often the document holds the values already, as when a host sends back those that it
     // restored; then it stays as it is.
     DocumentRewrite document{AsText(engine.DocumentBlob)};
-    if (document.HasNewerFormat() || !document.preset || !ApplyChanges(document, changes)) {
+    if (!CanRewrite(document) || !ApplyChanges(document, changes)) {
         return;
     }
-    const std::string rewritten =
-        document.Write(document.preset->theme_id, engine.Sequencer.UseSequencer());
     if (const auto record =
             document.sequencer ? LaunchedRecord(*document.sequencer, changes) : std::nullopt) {
         engine.Sequencer.KeepLivePatternRecord(*record);
     }
-    const ByteSpan bytes = AsBytes(rewritten);
-    engine.DocumentBlob.assign(bytes.begin(), bytes.end());
+    StoreRewrite(engine, document);
+}
+
+void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frames,
+                             const std::string& fileName) {
+    if (!IsSlot(slot)) {
+        return;
+    }
+    // Only the take's own sample is encoded; the others go back as the text they were.
+    DocumentRewrite document{AsText(engine.DocumentBlob)};
+    if (!CanRewrite(document)) {
+        return;
+    }
+    PresetDocument& preset = *document.preset;
+    PutTakeInSlot(preset.slots[static_cast<std::size_t>(slot)], std::move(wav), frames, fileName);
+    StoreRewrite(engine, document);
+    engine.Sampler.SetSlotParams(PackSlotParams(preset));
 }
 
 }  // namespace kuv

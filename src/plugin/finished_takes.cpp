@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "document/stored_take.h"
+#include "document/played_settings.h"
 #include "document/wav.h"
 #include "engine/audio_engine.h"
 #include "storage/recordings.h"

@@ -55,9 +55,9 @@ void Arrangement::CommitLaunchesWhere(Predicate isOver) noexcept {
         if (launch->armed && isOver(launch->launchPosition)) {
             livePattern_ = launch->pattern;
             launch->armed = false;
-            if (launch == &dueSceneLaunch_) {
+            if (launch == &dueSceneLaunch_ && launch->scene != LaunchSlot::kUnnamedScene) {
                 committedScene_ = launch->scene;
-            } else {
+            } else if (launch == &dueTrackLaunch_ && launch->track != LaunchSlot::kUnnamedPattern) {
                 committedTrackPattern_ = TrackPattern{launch->track, launch->trackPattern};
             }
         }

@@ -46,12 +46,12 @@ public:
     void CancelLaunches(double playedUntil) noexcept;
     /// The scene launch that waits, unarmed when none does.
     [[nodiscard]] const LaunchSlot& DueSceneLaunch() const noexcept { return dueSceneLaunch_; }
-    /// The `LaunchSlot::scene` of the latest scene launch that became the live pattern since the
-    /// last call; nothing when none did.
+    /// The `LaunchSlot::scene` of the latest named scene launch that became the live pattern since
+    /// the last call; nothing when none did.
     [[nodiscard]] std::optional<std::int32_t> TakeCommittedScene() noexcept {
         return std::exchange(committedScene_, std::nullopt);
     }
-    /// The `LaunchSlot::track` and `LaunchSlot::trackPattern` of the latest track launch that
+    /// The `LaunchSlot::track` and `LaunchSlot::trackPattern` of the latest named track launch that
     /// became the live pattern since the last call; nothing when none did.
     [[nodiscard]] std::optional<TrackPattern> TakeCommittedTrackPattern() noexcept {
         return std::exchange(committedTrackPattern_, std::nullopt);

@@ -159,7 +159,7 @@ void SequencerCore::AdvanceSequencer(const HostTransport& transport, double bloc
 
     arrangement_.TakeLaunches(sceneLaunches_, trackLaunches_, PlayedUntil());
     arrangement_.CommitLaunches(place);
-    FollowSceneLaunches();
+    ShowWaitingSceneLaunch();
     const bool restarted = arrangement_.FollowRestart(barRestart_, place, PlayedUntil());
 
     double from = place.position;
@@ -214,7 +214,7 @@ void SequencerCore::StopSequencerTransport() noexcept {
     if (lastBlockEnd_) {
         FlushTracks(kAllTracks);
         arrangement_.CancelLaunches(*lastBlockEnd_);
-        FollowSceneLaunches();
+        ShowWaitingSceneLaunch();
         sceneLaunches_.Discard();
         trackLaunches_.Discard();
         lastBlockEnd_.reset();
@@ -226,20 +226,12 @@ void SequencerCore::ResetSequencerRuntime() noexcept {
     FlushTracks(kAllTracks);
     barRestart_.Set(false);
     arrangement_.CancelLaunches(PlayedUntil());
-    FollowSceneLaunches();
+    ShowWaitingSceneLaunch();
     lastBlockEnd_.reset();
     positions_.ShowStopped();
 }
 
-void SequencerCore::FollowSceneLaunches() noexcept {
-    if (const auto committed = arrangement_.TakeCommittedScene();
-        committed && *committed != LaunchSlot::kUnnamedScene) {
-        launchedScene_ = *committed;
-    }
-    if (const auto committed = arrangement_.TakeCommittedTrackPattern();
-        committed && committed->track != LaunchSlot::kUnnamedPattern) {
-        launchedTrackPattern_ = *committed;
-    }
+void SequencerCore::ShowWaitingSceneLaunch() noexcept {
     const LaunchSlot& waiting = arrangement_.DueSceneLaunch();
     // The position first: a reader that sees the scene sees its position.
     waitingScenePosition_.store(waiting.launchPosition);

@@ -108,11 +108,11 @@ public:
     [[nodiscard]] std::optional<double> LaunchScene(int scene) noexcept;
     /// The scene that a launch has made current since the last call, when the launch was named.
     [[nodiscard]] std::optional<int> TakeLaunchedScene() noexcept {
-        return std::exchange(launchedScene_, std::nullopt);
+        return arrangement_.TakeCommittedScene();
     }
     /// The same for a track's pattern.
     [[nodiscard]] std::optional<TrackPattern> TakeLaunchedTrackPattern() noexcept {
-        return std::exchange(launchedTrackPattern_, std::nullopt);
+        return arrangement_.TakeCommittedTrackPattern();
     }
 
 private:
@@ -136,10 +136,9 @@ private:
     void StopSequencerTransport() noexcept;
     void ResetSequencerRuntime() noexcept;
     void FlushTracks(TrackMask tracks) noexcept;
-    /// After the arrangement has taken, committed or cancelled launches: keeps what the latest
-    /// committed ones made current for `TakeLaunchedScene` and `TakeLaunchedTrackPattern`, and
-    /// shows the scene launch that waits.
-    void FollowSceneLaunches() noexcept;
+    /// After the arrangement has taken, committed or cancelled launches: shows the scene launch
+    /// that waits.
+    void ShowWaitingSceneLaunch() noexcept;
     /// Both return the position from which the block plays.
     [[nodiscard]] double Relocate(const BlockPlace& place) noexcept;
     [[nodiscard]] double LoopBack(const BlockPlace& place) noexcept;
@@ -180,8 +179,6 @@ private:
                                                   {5, generated_}}};
     /// Nothing unless the last block ran.
     std::optional<double> lastBlockEnd_;
-    std::optional<int> launchedScene_;
-    std::optional<TrackPattern> launchedTrackPattern_;
 };
 
 }  // namespace kuv
