@@ -46,7 +46,14 @@ public:
     /// Forgets what changed up to the last time that the reader of the engine's reports ran out
     /// of them, and no more, because a text built from what it read has replaced the stored
     /// document: what a save took up meanwhile into the text replaced is taken up again.
-    void SettleRead() noexcept { taken_ = read_.load(std::memory_order_acquire); }
+    void SettleRead() noexcept { SettleAt(ReadSoFar()); }
+    /// Any thread. How far the reader of the engine's reports had read when it last ran out.
+    [[nodiscard]] std::uint64_t ReadSoFar() const noexcept {
+        return read_.load(std::memory_order_acquire);
+    }
+    /// Forgets what changed up to `number`, a `ReadSoFar` from before the reader of the reports
+    /// built the text that has replaced the stored document; what came later is taken up again.
+    void SettleAt(std::uint64_t number) noexcept { taken_ = number; }
 
     /// Any thread. The number of the latest change, 0 before the first.
     [[nodiscard]] std::uint64_t Latest() const noexcept {

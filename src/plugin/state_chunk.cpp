@@ -86,6 +86,10 @@ bool TakeProvidedDocument(AudioEngine& engine) {
     if (!provider.context || !provider.size || !provider.copy) {
         return false;
     }
+    // The provider's text holds what its reader of the engine's reports had read before it was
+    // built, and maybe less than came since, as when a closing editor hands back the text that it
+    // built a while ago: what came later stays for the next save.
+    const std::uint64_t held = engine.Changes.ReadSoFar();
     const std::int32_t size = provider.size(provider.context);
     if (size < 1) {
         return false;
@@ -98,7 +102,7 @@ bool TakeProvidedDocument(AudioEngine& engine) {
     }
     text.resize(std::min(copied, size));
     engine.DocumentBlob = std::move(text);
-    engine.Changes.Settle();
+    engine.Changes.SettleAt(held);
     return true;
 }
 
