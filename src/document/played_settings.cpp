@@ -88,6 +88,10 @@ void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frame
     if (!IsSlot(slot)) {
         return;
     }
+    // The engine gets every slot's settings from this text, which must therefore hold what
+    // automation and learned controllers changed. One that comes meanwhile is recent enough for
+    // the engine to keep over the settings that it gets, and is taken up by the next save.
+    TakeUpSettingChanges(engine);
     // Only the take's own sample is encoded; the others go back as the text they were.
     DocumentRewrite document{AsText(engine.DocumentBlob)};
     if (!CanRewrite(document)) {
