@@ -116,10 +116,12 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
         frame->setZoom(scale_.Factor());
     }
 
+    // Before the stored song is read: from now on a save leaves a take that ends to this editor,
+    // and does not put it into the song that the editor has read already.
+    RegisterWithEngine();
     FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     actions_.sequencer.launcher.AdoptWaitingLaunch();
-    RegisterWithEngine();
     BuildUi();
     frame->registerKeyboardHook(this);
     RefreshAll();

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/combined_document.h"
 #include "document/wav.h"
+#include "engine/parameter_ids.h"
 #include "host/editor_window.h"
 #include "storage/folder_listing.h"
 #include "storage/storage_paths.h"
@@ -34,22 +36,33 @@ constexpr double kTakeFileBytes = 44.0 + 2.0 * kTakeFrames * 2 / 3;
 constexpr double kTakeLevel = 0.5 * 0.70710678;
 
 /// Slot 1 holds a constant at a quarter of full scale, and the sampling input is recorded at
-/// unity gain.
-std::string SongWithAQuarter() {
+/// unity gain. The other slots hold `otherFrames` of a constant at a quarter too, if any.
+std::string SongWithAQuarter(int otherFrames = 0) {
     PresetDocument preset = MakeInitialPreset();
     preset.rec_input_mode = 1;
     preset.rec_input_gain = 50;
+    const auto fill = [](SlotPreset& slot, int frames) {
+        slot.sample_data = EncodeWav16(std::vector<std::int16_t>(frames, 8192), 48000);
+        slot.sample_length_smpl = slot.sample_end_smpl = frames;
+    };
+    for (int other = 1; other < kSlotCount && otherFrames > 0; ++other) {
+        fill(preset.slots[other], otherFrames);
+    }
     SlotPreset& slot = preset.slots[0];
-    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(480, 8192), 48000);
-    slot.sample_length_smpl = slot.sample_end_smpl = 480;
+    fill(slot, 480);
     slot.display_file_name = "Quarter";
     return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
 }
 
-float NoteLevel(host::PluginInstance& instance) {
-    host::Player player{instance};
-    player.NoteOn(0, 60);
+/// A note on the channel that plays slot `slot` from 0; the player may keep the instance active.
+float NoteLevel(host::Player& player, int slot = 0) {
+    player.NoteOn(slot, 60);
     return player.Render(512).front().left[100];
+}
+
+float NoteLevel(host::PluginInstance& instance, int slot = 0) {
+    host::Player player{instance};
+    return NoteLevel(player, slot);
 }
 
 std::vector<std::filesystem::path> Recordings() {
@@ -57,10 +70,11 @@ std::vector<std::filesystem::path> Recordings() {
 }
 
 /// An instance whose window has recorded a second of a constant 0.5 into slot 1, and closed while
-/// the record pad was still held: the next block ends the take, which no editor collects.
+/// the record pad was still held: the next block ends the take, which no editor collects. Unless
+/// `ended` is false, that block has been rendered.
 struct ClosedWindowTake {
-    ClosedWindowTake() {
-        rig.instance.LoadDocument(SongWithAQuarter());
+    explicit ClosedWindowTake(const std::string& song = SongWithAQuarter(), bool ended = true) {
+        rig.instance.LoadDocument(song);
         host::EditorWindow window{rig.instance.Controller()};
         window.Open();
         for (auto waited = 0ms; waited < 2000ms && window.Size().getHeight() < kShownHeight;
@@ -76,7 +90,9 @@ struct ClosedWindowTake {
         (void)player->Render(kTakeFrames);
         window.Close();
         window.Release(x, y);
-        (void)player->Render(player->BlockFrames());
+        if (ended) {
+            (void)player->Render(player->BlockFrames());
+        }
     }
 
     PluginRig rig;
@@ -145,6 +161,80 @@ TEST(ClosedWindowTakes, ASongRestoredBeforeAnyEditorCollectedTheTakeKeepsItsOwnS
     EXPECT_FALSE(NamesATake(saved));
     EXPECT_NE(saved.find("\"display_file_name\": \"Quarter\""), std::string::npos);
     EXPECT_EQ(Recordings().size(), 1U);
+}
+
+TEST(ClosedWindowTakes, KeepingATakeKeepsWhatAutomationSetLongBefore) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    constexpr int kAutomatedSlot = 3;
+    constexpr int kLevelPercent = 20;
+    // Slot 4's quarter at its automated level, centred.
+    constexpr double kAutomatedLevel = 0.25 * kLevelPercent / 100.0 * 0.70710678;
+    // Longer than a parameter block spares a recent change.
+    constexpr int kLongAfterFrames = 3 * 48000;
+    struct Case {
+        const char* moment;
+        std::function<void(ClosedWindowTake&)> happen;
+    };
+    const Case cases[] = {
+        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }},
+        {"a deactivation", [](ClosedWindowTake& take) { take.player.emplace(take.rig.instance); }},
+    };
+    for (const Case& c : cases) {
+        ClosedWindowTake take{SongWithAQuarter(480)};
+        take.player->SetParameter(SlotParamId(kAutomatedSlot, SlotTarget::Level),
+                                  kLevelPercent / 100.0);
+        (void)take.player->Render(kLongAfterFrames);
+        ASSERT_NEAR(NoteLevel(*take.player, kAutomatedSlot), kAutomatedLevel, 1e-5) << c.moment;
+
+        c.happen(take);
+        ASSERT_EQ(Recordings().size(), 1U) << c.moment;
+        EXPECT_NEAR(NoteLevel(*take.player, kAutomatedSlot), kAutomatedLevel, 1e-5) << c.moment;
+        EXPECT_NEAR(NoteLevel(*take.player), kTakeLevel, 1e-5) << c.moment;
+        const std::string saved = take.rig.instance.GetState();
+        EXPECT_TRUE(NamesATake(saved)) << c.moment;
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(NoteLevel(copy, kAutomatedSlot), kAutomatedLevel, 1e-5) << c.moment;
+    }
+}
+
+TEST(ClosedWindowTakes, AWindowThatOpensWhileASaveKeepsTheTakeHasItInItsSong) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    // Long samples, so that the opening window takes a while to read the song it has copied.
+    const std::string song = SongWithAQuarter(8 * 48000);
+    // How long an opening takes here, from which the saves below are timed.
+    std::chrono::steady_clock::duration opening{};
+    {
+        PluginRig rig;
+        rig.instance.LoadDocument(song);
+        host::EditorWindow window{rig.instance.Controller()};
+        const auto start = std::chrono::steady_clock::now();
+        window.Open();
+        opening = std::chrono::steady_clock::now() - start;
+        window.Close();
+    }
+    for (const double share : {0.1, 0.25, 0.4, 0.6}) {
+        // The take ends, and a host saves, while the window opens.
+        ClosedWindowTake take{song, false};
+        host::EditorWindow window{take.rig.instance.Controller()};
+        std::thread host{[&] {
+            std::this_thread::sleep_for(opening * share);
+            (void)take.player->Render(take.player->BlockFrames());
+            (void)take.rig.instance.GetState();
+        }};
+        window.Open();
+        host.join();
+        window.Run(4 * kFewTicks);
+        window.Close();
+
+        EXPECT_TRUE(NamesATake(take.rig.instance.GetState())) << share << " of the opening";
+        EXPECT_EQ(Recordings().size(), 1U) << share << " of the opening";
+        EXPECT_NEAR(NoteLevel(*take.player), kTakeLevel, 1e-5) << share << " of the opening";
+    }
 }
 
 }  // namespace
