@@ -13,6 +13,7 @@ void AudioEngine::SetActive(bool active) noexcept {
 
 void AudioEngine::NoteStateRestored() noexcept {
     Sampler.DiscardParamChanges();
+    Sampler.ForgetRecentValues();
     Notifications.Discard();
 }
 

@@ -10,6 +10,7 @@
 #include "document/compile.h"
 #include "document/wav.h"
 #include "engine/parameter_ids.h"
+#include "plugin/state_chunk.h"
 #include "storage/midi_mappings.h"
 #include "support/decimal_comma_locale.h"
 #include "support/host/plugin_rig.h"
@@ -310,6 +311,41 @@ TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     host::PluginInstance copy{BuiltBundle()};
     copy.SetState(saved);
     EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.2);
+}
+
+TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    constexpr double kCentredHalf = 0.5 * 0.70710678;  // 16384 / 32768, times cos 45 degrees
+    PresetDocument preset = MakeInitialPreset();
+    SlotPreset& slot = preset.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
+    slot.output_level = 60;
+    const std::string restored = BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+    const auto noteLevel = [](host::Player& player) {
+        player.NoteOn(0, 60);
+        const float level = player.Render(512).front().left[100];
+        (void)player.Render(kSampleFrames);
+        return level;
+    };
+
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(0));
+    host::Player player{rig.instance};
+    player.SetParameter(kLevel, 0.2);  // 0..100
+    (void)player.Render(512);
+    // A moment later, long before a parameter block would undo that level.
+    rig.instance.LoadDocument(restored);
+    EXPECT_NEAR(noteLevel(player), kCentredHalf * 0.6, 1e-5);
+    const std::string saved = rig.instance.GetState();
+    const auto savedText = ReadDocumentText(AsBytes(saved));
+    ASSERT_TRUE(savedText);
+    EXPECT_TRUE(AsText(*savedText) == restored) << "saved as restored, byte for byte";
+
+    // What the host sends after the restore counts, in the first block as in any other.
+    rig.instance.LoadDocument(SongText(0));
+    player.SetParameter(kLevel, 0.3);
+    EXPECT_NEAR(noteLevel(player), kCentredHalf * 0.3, 1e-5);
 }
 
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {

@@ -98,6 +98,10 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     // Taken first and applied last: a sample that was sent ahead of its parameters must not arrive
     // after them, because it resets the playable range.
     const SlotParamBlock* block = paramBlocks_.Take();
+    if (const std::uint32_t forgets = recentValueForgets_; forgets != recentValueForgetsSeen_) {
+        recentValueForgetsSeen_ = forgets;
+        ForgetValuesRenderedBefore();
+    }
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const FloatSampleBuffer* sample = samples_[slot].Take()) {
             InstallSample(slot, *sample);
@@ -109,6 +113,19 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     if (const LearnTable* table = learnTables_.Take()) {
         learnTable_ = *table;
         learnedValues_ = {};
+    }
+}
+
+void SamplerCore::ForgetValuesRenderedBefore() noexcept {
+    // What the host sent with this block, ahead of the first frame, came after the restore.
+    const auto forget = [this](auto& value) {
+        if (value && value->frame < frameCounter_) {
+            value.reset();
+        }
+    };
+    std::ranges::for_each(learnedValues_, forget);
+    for (auto& slotValues : hostValues_) {
+        std::ranges::for_each(slotValues, forget);
     }
 }
 

@@ -80,6 +80,10 @@ public:
     }
     /// Any thread.
     void DiscardParamChanges() noexcept { paramChanges_.Discard(); }
+    /// Any thread but the audio thread, before the parameter block of a restored song is sent:
+    /// what automation and learned controllers set so far belongs to the song replaced, and does
+    /// not outlast that block.
+    void ForgetRecentValues() noexcept { ++recentValueForgets_; }
     /// (counter << 16) | (channel << 8) | controller number.
     [[nodiscard]] std::uint32_t LastController() const noexcept { return lastController_; }
     /// -100..100; 0 for what is no slot or no `ControlTarget`.
@@ -161,6 +165,9 @@ private:
     void ApplyLearnedCc(int channel, int controller, int value) noexcept;
     void ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept;
     void ApplySlotParamBlock(const SlotParamBlock& block) noexcept;
+    /// Of what automation and learned controllers set, keeps only what came since the last frame
+    /// rendered, for the next parameter block not to spare.
+    void ForgetValuesRenderedBefore() noexcept;
     /// Tells the editor and the stored document when that changes the setting.
     void ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
     [[nodiscard]] bool IsRecent(std::uint64_t frame) const noexcept;
@@ -176,6 +183,7 @@ private:
     std::atomic<float> previewLevel_{1.0F};
     std::atomic<bool> bypassOutputs_{false};
     std::atomic<std::uint32_t> pitchBendResets_{0};
+    std::atomic<std::uint32_t> recentValueForgets_{0};
 
     // Towards the user interface.
     ParamChangeRing paramChanges_;
@@ -197,6 +205,7 @@ private:
     double sampleRate_ = kDefaultSampleRate;
     std::uint64_t frameCounter_ = 0;
     std::uint32_t pitchBendResetsSeen_ = 0;
+    std::uint32_t recentValueForgetsSeen_ = 0;
     bool hostPlaying_ = false;
     bool hostWasPlaying_ = false;
 };
