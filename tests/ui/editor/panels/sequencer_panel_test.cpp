@@ -53,7 +53,7 @@ struct PanelRig : EditorContextRig<> {
     void Click(const VSTGUI::CView* view) { ClickAt(view->getViewSize().getCenter()); }
     const vst3::SequencerPanelViews& views() const { return panel.Views(); }
     void SaveTo(const std::string& name) {
-        const auto folder = std::filesystem::path{testing::TempDir()} / "sequencer_panel";
+        const auto folder = std::filesystem::path{KUV_TEST_PICTURES_DIR} / "sequencer_panel";
         std::filesystem::create_directories(folder);
         (void)frame.Render(2.0).SavePng(folder / (name + ".png"));
     }

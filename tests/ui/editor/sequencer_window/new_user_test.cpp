@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -66,7 +67,9 @@ protected:
     }
 
     void SaveScreenshot(const std::string& name) {
-        window.SaveScreenshot(std::filesystem::path{testing::TempDir()} / (name + ".png"));
+        const std::filesystem::path folder{KUV_TEST_PICTURES_DIR};
+        std::filesystem::create_directories(folder);
+        window.SaveScreenshot(folder / (name + ".png"));
     }
 
     PluginRig rig;
