@@ -175,7 +175,8 @@ bool ReadPatterns(const Json& value, int version, TrackDoc& track) {
 }
 
 void ReadOptionalTrackKeys(const Json& value, TrackDoc& track) {
-    if (!ReadJsonString(value, "id", track.id)) {
+    // An empty id gets its own now, as a missing one does, and keeps it from save to save.
+    if (!ReadJsonString(value, "id", track.id) || track.id.empty()) {
         track.id = GenerateUuid();
     }
     ReadJsonBool(value, "chromatic", track.chromatic);

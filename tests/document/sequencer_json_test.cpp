@@ -214,6 +214,16 @@ TEST(SequencerJson, AChordPresetNameCutOnABlankReadsTheSameEachTime) {
     EXPECT_EQ(Read(Json::parse(SequencerDocumentToText(document))), document);
 }
 
+TEST(SequencerJson, ATrackWithoutAnIdGetsOneThatEverySaveKeeps) {
+    for (const Json& stored : {SmallDocument(), With("/tracks/0/id", R"("")")}) {
+        const SequencerDocument document = Read(stored);
+        EXPECT_FALSE(document.tracks.at(0).id.empty()) << stored;
+        const std::string saved = SequencerDocumentToText(document);
+        EXPECT_EQ(SequencerDocumentToText(document), saved) << stored;
+        EXPECT_EQ(Read(Json::parse(saved)).tracks.at(0).id, document.tracks.at(0).id) << stored;
+    }
+}
+
 TEST(SequencerJson, WhateverADocumentHoldsIsWrittenSoThatItReadsBack) {
     SequencerDocument document = MakeDefaultSequencerDocument(2);
     document.currentSceneIndex = 9;
