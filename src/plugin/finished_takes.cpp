@@ -19,12 +19,13 @@ void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping) {
         return;
     }
     Bytes wav = EncodeWav16(take->samples, kRecordingRateHz);
-    const std::string fileName = RecordingFileName(take->slot, std::chrono::system_clock::now());
+    const std::string wanted = RecordingFileName(take->slot, std::chrono::system_clock::now());
     // A take that cannot be kept on disk still goes into the slot, and nobody is told.
-    SaveRecording(fileName, wav);
+    const NewFileWrite saved = SaveRecording(wanted, wav);
     if (intoSong) {
         PutTakeInStoredDocument(engine, take->slot, std::move(wav),
-                                static_cast<int>(take->samples.size()), fileName);
+                                static_cast<int>(take->samples.size()),
+                                saved.failure.empty() ? saved.fileName : wanted);
     }
 }
 

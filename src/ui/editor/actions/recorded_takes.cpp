@@ -48,12 +48,13 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
     auto& feedback = context_.feedback;
     EditorDocument& document = context_.document;
     Bytes wav = EncodeWav16(samples, kRecordingRateHz);
-    const std::string fileName = RecordingFileName(slot, clock_());
+    const std::string wanted = RecordingFileName(slot, clock_());
     // A take that cannot be kept on disk still goes into the slot, and nobody is told.
-    SaveRecording(fileName, wav);
+    const NewFileWrite saved = SaveRecording(wanted, wav);
 
     SlotPreset& record = document.preset.slots[static_cast<std::size_t>(slot)];
-    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()), fileName);
+    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()),
+                  saved.failure.empty() ? saved.fileName : wanted);
 
     document.InvalidateSizeText();
     // A step of its own, even right after a knob was turned.

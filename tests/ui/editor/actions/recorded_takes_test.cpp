@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "document/files.h"
+#include "document/wav.h"
 #include "engine/limits.h"
 #include "engine/sampler/take_recorder.h"
 #include "storage/folder_listing.h"
+#include "storage/recordings.h"
 #include "ui/editor/actions/library_rig.h"
 
 namespace kuv::vst3 {
@@ -71,6 +74,31 @@ TEST(RecordedTakes, WithoutAStorageFolderTheSlotStillGetsTheTake) {
     rig.library.recordings.Store(6, {1, 2, 3}, false);
     rig.library.recordings.Store(1, {}, false);
     EXPECT_EQ(rig.document.preset.slots[1].sample_length_smpl, 0);
+}
+
+TEST(RecordedTakes, TwoEditorsKeepingTakesInTheSameMillisecondWriteTwoFiles) {
+    const auto instant = std::chrono::system_clock::now();
+    const auto clock = [instant] { return instant; };
+    LibraryRig first;
+    LibraryRig second;
+    RecordedTakes firstTakes{first.context, clock};
+    RecordedTakes secondTakes{second.context, clock};
+    firstTakes.Store(2, std::vector<std::int16_t>(100, 16), false);
+    secondTakes.Store(2, std::vector<std::int16_t>(200, -16), false);
+
+    const std::string name = RecordingFileName(2, instant);
+    const std::string stem = name.substr(0, name.size() - 4);
+    EXPECT_EQ(first.document.preset.slots[2].source_file_name, name);
+    EXPECT_EQ(second.document.preset.slots[2].source_file_name, stem + " 2.wav");
+    EXPECT_EQ(second.document.preset.slots[2].display_file_name, stem + " 2");
+    for (const auto& [fileName, samples] :
+         {std::pair{name, std::vector<std::int16_t>(100, 16)},
+          {stem + " 2.wav", std::vector<std::int16_t>(200, -16)}}) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(RecordingsDirectory() / fileName, bytes)) << fileName;
+        EXPECT_EQ(bytes, AsText(EncodeWav16(samples, kRecordingRateHz))) << fileName;
+    }
+    EXPECT_EQ(ListFolder(RecordingsDirectory()).files.size(), 2U);
 }
 
 }  // namespace

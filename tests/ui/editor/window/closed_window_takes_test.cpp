@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "document/combined_document.h"
+#include "document/files.h"
+#include "document/utf8.h"
 #include "document/wav.h"
 #include "host/editor_window.h"
 #include "storage/folder_listing.h"
+#include "storage/recordings.h"
 #include "storage/storage_paths.h"
 #include "support/host/plugin_rig.h"
 
@@ -87,6 +90,15 @@ bool NamesATake(const std::string& state) {
     return state.find("\"display_file_name\": \"REC S1 ") != std::string::npos;
 }
 
+/// A second of a constant 0.5 at 32 kHz, give or take a block, in the middle of a take's file.
+void ExpectTheTake(const std::filesystem::path& file) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(file, bytes)) << PathToUtf8(file);
+    EXPECT_NEAR(static_cast<double>(bytes.size()), kTakeFileBytes, 2.0 * 512) << PathToUtf8(file);
+    const auto middle = ReadLittleEndian<std::int16_t>(AsBytes(bytes), 44 + 2 * 16000);
+    EXPECT_EQ(middle, 16384) << PathToUtf8(file);
+}
+
 TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationOrRemoval) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display";
@@ -145,6 +157,47 @@ TEST(ClosedWindowTakes, ASongRestoredBeforeAnyEditorCollectedTheTakeKeepsItsOwnS
     EXPECT_FALSE(NamesATake(saved));
     EXPECT_NE(saved.find("\"display_file_name\": \"Quarter\""), std::string::npos);
     EXPECT_EQ(Recordings().size(), 1U);
+}
+
+TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplaceNone) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    // The second instance's storage folder serves both while both live.
+    ClosedWindowTake first;
+    ClosedWindowTake second;
+    // Every name that a take of slot 1 can get in the next seconds is taken already.
+    constexpr auto kTakenSpan = 8000ms;
+    const auto start = std::chrono::system_clock::now();
+    for (auto offset = 0ms; offset < kTakenSpan; ++offset) {
+        second.rig.storage.Write("Recordings/" + RecordingFileName(0, start + offset), "older");
+    }
+    first.player.reset();
+    second.player.reset();
+    ASSERT_LT(std::chrono::system_clock::now() - start, kTakenSpan) << "too slow to tell";
+
+    std::vector<std::filesystem::path> takes;
+    for (const auto& file : Recordings()) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(file, bytes));
+        if (bytes != "older") {
+            takes.push_back(file);
+        }
+    }
+    EXPECT_EQ(Recordings().size(), static_cast<std::size_t>(kTakenSpan.count()) + 2);
+    ASSERT_EQ(takes.size(), 2U);
+    for (const auto& file : takes) {
+        EXPECT_THAT(PathToUtf8(file.filename()), testing::MatchesRegex(".* [23]\\.wav"));
+        ExpectTheTake(file);
+    }
+    // Each song names its own file.
+    const std::string firstSong = first.rig.instance.GetState();
+    const std::string secondSong = second.rig.instance.GetState();
+    for (const auto& file : takes) {
+        const std::string named = "\"source_file_name\": \"" + PathToUtf8(file.filename()) + '"';
+        EXPECT_NE(firstSong.find(named) == std::string::npos,
+                  secondSong.find(named) == std::string::npos);
+    }
 }
 
 }  // namespace
