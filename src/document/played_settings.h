@@ -23,8 +23,9 @@ void TakeUpSettingChanges(AudioEngine& engine);
 /// With the engine's document mutex held. The slot of the stored document gets a recorded take, as
 /// the editor gives it one, and the engine gets that slot's settings, which the take has reset; the
 /// engine has installed the take's audio itself. Nothing changes when the document's sampler
-/// section cannot be read, or the document comes from a newer version.
+/// section cannot be read, or the document comes from a newer version. `fileName` and `onDisk` as
+/// for `PutTakeInSlot`.
 void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frames,
-                             const std::string& fileName);
+                             const std::string& fileName, bool onDisk);
 
 }  // namespace kuv

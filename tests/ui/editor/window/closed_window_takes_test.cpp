@@ -90,6 +90,10 @@ bool NamesATake(const std::string& state) {
     return state.find("\"display_file_name\": \"REC S1 ") != std::string::npos;
 }
 
+bool NamesATakeFile(const std::string& state) {
+    return state.find("\"source_file_name\": \"REC S1 ") != std::string::npos;
+}
+
 /// A second of a constant 0.5 at 32 kHz, give or take a block, in the middle of a take's file.
 void ExpectTheTake(const std::filesystem::path& file) {
     std::string bytes;
@@ -97,6 +101,27 @@ void ExpectTheTake(const std::filesystem::path& file) {
     EXPECT_NEAR(static_cast<double>(bytes.size()), kTakeFileBytes, 2.0 * 512) << PathToUtf8(file);
     const auto middle = ReadLittleEndian<std::int16_t>(AsBytes(bytes), 44 + 2 * 16000);
     EXPECT_EQ(middle, 16384) << PathToUtf8(file);
+}
+
+/// A file stands where the Recordings folder should be.
+void BlockRecordings() {
+    ASSERT_TRUE(WriteFileAtomically(RecordingsDirectory(), "in the way"));
+}
+
+/// The sum of the red, green and blue of a point of the window, which a dialog's backdrop dims.
+int Brightness(const host::EditorWindow& window) {
+    const std::uint32_t colour = window.ColourAt(4, 4);
+    return static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
+}
+
+/// How bright the window's corner is when it opens.
+int BrightnessOnOpening(host::PluginInstance& instance) {
+    host::EditorWindow window{instance.Controller()};
+    window.Open();
+    window.Run(4 * kFewTicks);
+    const int brightness = Brightness(window);
+    window.Close();
+    return brightness;
 }
 
 TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationOrRemoval) {
@@ -198,6 +223,69 @@ TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplac
         EXPECT_NE(firstSong.find(named) == std::string::npos,
                   secondSong.find(named) == std::string::npos);
     }
+}
+
+TEST(ClosedWindowTakes, ATakeThatRecordingsCannotTakeIsInTheSongNamingNoFileUntilItIsWritten) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    struct Case {
+        const char* moment;
+        std::function<void(ClosedWindowTake&)> happen;
+    };
+    const Case cases[] = {
+        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }},
+        {"a deactivation", [](ClosedWindowTake& take) { take.player.reset(); }},
+        {"the removal",
+         [](ClosedWindowTake& take) {
+             take.player.reset();
+             take.rig.instance.ReleaseComponent();
+         }},
+    };
+    for (const Case& c : cases) {
+        ClosedWindowTake take;
+        BlockRecordings();
+        const std::string saved = take.rig.instance.GetState();
+        EXPECT_TRUE(NamesATake(saved)) << c.moment;
+        EXPECT_FALSE(NamesATakeFile(saved)) << c.moment;
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(NoteLevel(copy), kTakeLevel, 1e-5) << c.moment;
+        // Tried again, and still waiting.
+        EXPECT_EQ(take.rig.instance.GetState(), saved) << c.moment;
+        EXPECT_EQ(take.rig.storage.Read("Recordings"), "in the way") << c.moment;
+
+        std::filesystem::remove(RecordingsDirectory());
+        c.happen(take);
+        const auto files = Recordings();
+        ASSERT_EQ(files.size(), 1U) << c.moment;
+        const std::string shown =
+            "\"display_file_name\": \"" + PathToUtf8(files[0].filename().replace_extension()) + '"';
+        EXPECT_NE(saved.find(shown), std::string::npos) << c.moment << ": the name shown";
+        ExpectTheTake(files[0]);
+    }
+}
+
+TEST(ClosedWindowTakes, TheNextWindowTellsOnceOfATakeThatNeitherSongNorRecordingsTook) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    ClosedWindowTake take;
+    BlockRecordings();
+    // The restored song keeps its own slots, so the take has only Recordings.
+    take.rig.instance.LoadDocument(SongWithAQuarter());
+    const int told = BrightnessOnOpening(take.rig.instance);
+    const int reopened = BrightnessOnOpening(take.rig.instance);
+    EXPECT_LT(told, reopened) << "an alert over the window";
+    EXPECT_EQ(BrightnessOnOpening(take.rig.instance), reopened) << "once";
+    EXPECT_EQ(take.rig.storage.Read("Recordings"), "in the way");
+
+    std::filesystem::remove(RecordingsDirectory());
+    take.player.reset();
+    take.rig.instance.ReleaseComponent();
+    const auto files = Recordings();
+    ASSERT_EQ(files.size(), 1U);
+    ExpectTheTake(files[0]);
 }
 
 }  // namespace
