@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,14 @@ struct ClosedWindowTake {
     std::optional<host::Player> player{std::in_place, rig.instance};
 };
 
+/// Under Wine a window takes seconds to open, and a file much more than a millisecond to write:
+/// there the storage tests try the calls that create take files without these windows.
+#if defined(_WIN32)
+constexpr bool kSlowWindows = true;
+#else
+constexpr bool kSlowWindows = false;
+#endif
+
 bool NamesATake(const std::string& state) {
     return state.find("\"display_file_name\": \"REC S1 ") != std::string::npos;
 }
@@ -108,18 +117,15 @@ void BlockRecordings() {
     ASSERT_TRUE(WriteFileAtomically(RecordingsDirectory(), "in the way"));
 }
 
-/// The sum of the red, green and blue of a point of the window, which a dialog's backdrop dims.
-int Brightness(const host::EditorWindow& window) {
-    const std::uint32_t colour = window.ColourAt(4, 4);
-    return static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
-}
-
-/// How bright the window's corner is when it opens.
+/// How bright the window's corner is when it opens, as the sum of its red, green and blue, which
+/// a dialog's backdrop dims.
 int BrightnessOnOpening(host::PluginInstance& instance) {
     host::EditorWindow window{instance.Controller()};
     window.Open();
     window.Run(4 * kFewTicks);
-    const int brightness = Brightness(window);
+    const std::uint32_t colour = window.ColourAt(4, 4);
+    const int brightness =
+        static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
     window.Close();
     return brightness;
 }
@@ -185,21 +191,27 @@ TEST(ClosedWindowTakes, ASongRestoredBeforeAnyEditorCollectedTheTakeKeepsItsOwnS
 }
 
 TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplaceNone) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
     }
     // The second instance's storage folder serves both while both live.
     ClosedWindowTake first;
     ClosedWindowTake second;
-    // Every name that a take of slot 1 can get in the next seconds is taken already.
-    constexpr auto kTakenSpan = 8000ms;
+    // Every name that a take of slot 1 can get until a second after the takes are kept is taken
+    // already: each millisecond's file is written in well under a millisecond.
+    constexpr auto kAhead = 1000ms;
+    constexpr auto kMostPlanted = 60000ms;
+    std::filesystem::create_directories(RecordingsDirectory());
     const auto start = std::chrono::system_clock::now();
-    for (auto offset = 0ms; offset < kTakenSpan; ++offset) {
-        second.rig.storage.Write("Recordings/" + RecordingFileName(0, start + offset), "older");
+    auto planted = start;
+    for (; planted < std::chrono::system_clock::now() + kAhead && planted < start + kMostPlanted;
+         planted += 1ms) {
+        std::ofstream{RecordingsDirectory() / PathFromUtf8(RecordingFileName(0, planted))}
+            << "older";
     }
     first.player.reset();
     second.player.reset();
-    ASSERT_LT(std::chrono::system_clock::now() - start, kTakenSpan) << "too slow to tell";
+    ASSERT_LT(std::chrono::system_clock::now(), planted) << "too slow to tell";
 
     std::vector<std::filesystem::path> takes;
     for (const auto& file : Recordings()) {
@@ -209,10 +221,11 @@ TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplac
             takes.push_back(file);
         }
     }
-    EXPECT_EQ(Recordings().size(), static_cast<std::size_t>(kTakenSpan.count()) + 2);
+    EXPECT_EQ(Recordings().size(), static_cast<std::size_t>((planted - start) / 1ms) + 2);
     ASSERT_EQ(takes.size(), 2U);
     for (const auto& file : takes) {
-        EXPECT_THAT(PathToUtf8(file.filename()), testing::MatchesRegex(".* [23]\\.wav"));
+        EXPECT_THAT(PathToUtf8(file.filename()),
+                    testing::AnyOf(testing::EndsWith(" 2.wav"), testing::EndsWith(" 3.wav")));
         ExpectTheTake(file);
     }
     // Each song names its own file.
@@ -226,8 +239,8 @@ TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplac
 }
 
 TEST(ClosedWindowTakes, ATakeThatRecordingsCannotTakeIsInTheSongNamingNoFileUntilItIsWritten) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
     }
     struct Case {
         const char* moment;
@@ -267,8 +280,8 @@ TEST(ClosedWindowTakes, ATakeThatRecordingsCannotTakeIsInTheSongNamingNoFileUnti
 }
 
 TEST(ClosedWindowTakes, TheNextWindowTellsOnceOfATakeThatNeitherSongNorRecordingsTook) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
     }
     ClosedWindowTake take;
     BlockRecordings();
