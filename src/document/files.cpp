@@ -2,10 +2,16 @@
 
 #include <fstream>
 
+#include "document/utf8.h"
+#include "platform/platform.h"
+
 namespace kuv {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more names than takes in one millisecond; a folder that refuses them all is broken.
+constexpr int kMostNameTries = 1000;
 
 bool WriteFile(const fs::path& path, std::string_view content) {
     std::ofstream file{path, std::ios::binary};
@@ -54,6 +60,39 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content) noexcep
         return false;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+NewFileWrite WriteUniquelyNamedFile(const fs::path& folder, std::string_view stem,
+                                    std::string_view extension, std::string_view content) noexcept {
+    try {
+        std::error_code error;
+        if (folder.empty()) {
+            return {.failure = "There is no folder for it."};
+        }
+        if (!fs::exists(folder, error) && !fs::create_directories(folder, error) && error) {
+            return {.failure = error.message()};
+        }
+        for (int number = 1; number <= kMostNameTries; ++number) {
+            std::string name{stem};
+            if (number > 1) {
+                name.append(" ").append(std::to_string(number));
+            }
+            name.append(extension);
+            std::string reason;
+            const fs::path path = folder / PathFromUtf8(name);
+            switch (platform::WriteNewFile(path, content, reason)) {
+                case platform::NewFile::Written:
+                    return {.fileName = std::move(name)};
+                case platform::NewFile::Failed:
+                    return {.failure = std::move(reason)};
+                case platform::NewFile::NameTaken:
+                    break;
+            }
+        }
+        return {.failure = "Every name for it is taken."};
+    } catch (const std::exception& exception) {
+        return {.failure = exception.what()};
     }
 }
 

@@ -12,6 +12,22 @@ namespace kuv {
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path,
                                        std::string_view content) noexcept;
 
+/// What became of a file that was to be new.
+struct NewFileWrite {
+    /// The name that the file got; empty when none was written.
+    std::string fileName;
+    /// The system's words for the failure; empty when the file was written.
+    std::string failure;
+};
+
+/// Writes `content` into a new file of `folder` named `stem` + `extension`, or, while that name is
+/// taken, `stem` + " 2" + `extension`, " 3" and so on. No other writer, in this process or
+/// another, gets the same file, and no file is replaced. Creates missing folders; on failure no
+/// file is left.
+[[nodiscard]] NewFileWrite WriteUniquelyNamedFile(const std::filesystem::path& folder,
+                                                  std::string_view stem, std::string_view extension,
+                                                  std::string_view content) noexcept;
+
 enum class FileReadResult { Ok, Unreadable, TooLargeForMemory };
 
 /// Replaces `content` by every byte of the file. A failure leaves it as it was.

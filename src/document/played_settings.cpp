@@ -84,7 +84,7 @@ void TakeUpSettingChanges(AudioEngine& engine) {
 }
 
 void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frames,
-                             const std::string& fileName) {
+                             const std::string& fileName, bool onDisk) {
     if (!IsSlot(slot)) {
         return;
     }
@@ -98,7 +98,8 @@ void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frame
         return;
     }
     PresetDocument& preset = *document.preset;
-    PutTakeInSlot(preset.slots[static_cast<std::size_t>(slot)], std::move(wav), frames, fileName);
+    PutTakeInSlot(preset.slots[static_cast<std::size_t>(slot)], std::move(wav), frames, fileName,
+                  onDisk);
     StoreRewrite(engine, document);
     engine.Sampler.SetSlotParams(PackSlotParams(preset));
 }

@@ -24,8 +24,9 @@ void TakeUpSettingChanges(AudioEngine& engine);
 /// the editor gives it one, and the engine gets that slot's settings, which the take has reset; the
 /// other settings that it gets are those that it plays, since the setting changes are taken up
 /// first. The engine has installed the take's audio itself. Nothing changes when the document's
-/// sampler section cannot be read, or the document comes from a newer version.
+/// sampler section cannot be read, or the document comes from a newer version. `fileName` and
+/// `onDisk` as for `PutTakeInSlot`.
 void PutTakeInStoredDocument(AudioEngine& engine, int slot, Bytes wav, int frames,
-                             const std::string& fileName);
+                             const std::string& fileName, bool onDisk);
 
 }  // namespace kuv

@@ -23,10 +23,11 @@ void ReplaceSlotSample(SlotPreset& slot, Bytes wavBytes, int frames) {
     slot.sample_loop_offset_smpl = 0;
 }
 
-void PutTakeInSlot(SlotPreset& slot, Bytes wav, int frames, const std::string& fileName) {
+void PutTakeInSlot(SlotPreset& slot, Bytes wav, int frames, const std::string& fileName,
+                   bool onDisk) {
     ReplaceSlotSample(slot, std::move(wav), frames);
     slot.sample_path.clear();
-    slot.source_file_name = fileName;
+    slot.source_file_name = onDisk ? fileName : "";
     slot.display_file_name = DisplayNameFromPath(fileName);
     slot.sample_start_pm = 0;
     slot.sample_loop_pm = 0;

@@ -13,8 +13,10 @@ namespace kuv {
 void ReplaceSlotSample(SlotPreset& slot, Bytes wavBytes, int frames);
 
 /// Makes a recorded take the slot's sample: `wav` holds its `frames` frames, and `fileName` is the
-/// name under which it is kept in the Recordings folder. The slot plays all of the take at unity
-/// gain; its other settings stay.
-void PutTakeInSlot(SlotPreset& slot, Bytes wav, int frames, const std::string& fileName);
+/// name under which it is kept in the Recordings folder. The slot shows that name, but names the
+/// file only when it is `onDisk`. The slot plays all of the take at unity gain; its other settings
+/// stay.
+void PutTakeInSlot(SlotPreset& slot, Bytes wav, int frames, const std::string& fileName,
+                   bool onDisk);
 
 }  // namespace kuv

@@ -15,6 +15,7 @@
 #include "engine/sampler/sampler_core.h"
 #include "engine/sequencer/sequencer_core.h"
 #include "engine/setting_changes.h"
+#include "engine/unwritten_take.h"
 
 namespace Steinberg::Vst {
 struct ProcessData;
@@ -65,6 +66,12 @@ struct AudioEngine {
     DocumentSource DocumentProvider;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
+    /// Guarded by the document mutex. Tried again at every save, deactivation and removal; those
+    /// still unwritten when the engine goes are lost.
+    std::vector<UnwrittenTake> UnwrittenTakes;
+    /// Set while one of them has not been told of, so that an editor need not take the mutex to
+    /// find out.
+    std::atomic<bool> UntoldUnwrittenTakes{false};
 
     MidiMonitorRing MidiMonitor;
     NotificationRing Notifications;

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +38,29 @@ std::string ProgramOnPath(const std::string& name) {
         start = end + 1;
     }
     return {};
+}
+
+/// The system's words for an error number.
+std::string ErrorText(int error) {
+    std::array<char, 256> text{};
+    // The GNU form may return a text of its own rather than fill the buffer.
+    return strerror_r(error, text.data(), text.size());
+}
+
+/// Writes every byte, as often as the system takes only a part. False with `errno` set.
+bool WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            errno = written == 0 ? EIO : errno;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -74,6 +100,29 @@ std::filesystem::path RealPath(const std::filesystem::path& path) {
     std::error_code error;
     const auto real = std::filesystem::canonical(path, error);
     return error ? path : real;
+}
+
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view content,
+                     std::string& reason) {
+    constexpr mode_t kReadableByAll = 0666;  // Less the user's mask, as any new file.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadableByAll);
+    if (file < 0) {
+        if (errno == EEXIST) {
+            return NewFile::NameTaken;
+        }
+        reason = ErrorText(errno);
+        return NewFile::Failed;
+    }
+    const bool written = WriteAll(file, content);
+    const int writeError = errno;
+    // A full disk or a lost network share may show only now.
+    const bool closed = close(file) == 0;
+    if (written && closed) {
+        return NewFile::Written;
+    }
+    reason = ErrorText(written ? errno : writeError);
+    unlink(path.c_str());
+    return NewFile::Failed;
 }
 
 std::tm LocalTime(std::time_t time) {

@@ -27,6 +27,16 @@ namespace kuv::platform {
 /// The path itself when that cannot be found out.
 [[nodiscard]] std::filesystem::path RealPath(const std::filesystem::path& path);
 
+/// What became of a file that was to be new.
+enum class NewFile { Written, NameTaken, Failed };
+
+/// Creates the file, which must not exist yet, and writes `content` into it. Only one writer, in
+/// this process or another, can create a file of a name, and an existing file is never touched:
+/// `NameTaken` when something is at the path already. On `Failed`, `reason` holds the system's
+/// words for it, and the file that this call created is gone again. The folder must exist.
+[[nodiscard]] NewFile WriteNewFile(const std::filesystem::path& path, std::string_view content,
+                                   std::string& reason);
+
 /// The date and the time of day in the user's time zone.
 [[nodiscard]] std::tm LocalTime(std::time_t time);
 

@@ -6,10 +6,12 @@
 #include "document/wav.h"
 #include "engine/audio_engine.h"
 #include "storage/recordings.h"
+#include "storage/unwritten_takes.h"
 
 namespace kuv {
 
 void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping) {
+    WriteUnwrittenTakes(engine);
     const bool intoSong = keeping == TakeKeeping::InFolderAndSong;
     if (intoSong && engine.DocumentProvider.context) {
         return;
@@ -19,12 +21,13 @@ void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping) {
         return;
     }
     Bytes wav = EncodeWav16(take->samples, kRecordingRateHz);
-    const std::string fileName = RecordingFileName(take->slot, std::chrono::system_clock::now());
-    // A take that cannot be kept on disk still goes into the slot, and nobody is told.
-    SaveRecording(fileName, wav);
+    const std::string wanted = RecordingFileName(take->slot, std::chrono::system_clock::now());
+    // A take that cannot be kept on disk yet still goes into the slot, as one that names no file.
+    const std::string written = KeepTakeFile(engine, take->slot, wav, wanted, intoSong, false);
     if (intoSong) {
         PutTakeInStoredDocument(engine, take->slot, std::move(wav),
-                                static_cast<int>(take->samples.size()), fileName);
+                                static_cast<int>(take->samples.size()),
+                                written.empty() ? wanted : written, !written.empty());
     }
 }
 

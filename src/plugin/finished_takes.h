@@ -17,6 +17,7 @@ enum class TakeKeeping {
 
 /// With the engine's document mutex held. Keeps the take that waits, if one does; unless it is
 /// only to go into the folder, a take waits for an open editor, which keeps it in its own document.
+/// First the takes that the folder did not take before are tried again, editor or not.
 void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping);
 
 }  // namespace kuv

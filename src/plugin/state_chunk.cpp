@@ -108,11 +108,12 @@ bool TakeProvidedDocument(AudioEngine& engine) {
 
 /// With the document mutex held. The open editor's text holds what it has heard of the engine's
 /// changes and the takes it has collected; without one, the stored text takes them up itself.
+/// Either way, a take that the Recordings folder did not take before is tried again.
 void RefreshDocument(AudioEngine& engine) {
     if (!TakeProvidedDocument(engine)) {
         TakeUpSettingChanges(engine);
-        KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
     }
+    KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
 }
 
 /// The generation moves with the text, so that an editor which has not yet read this text cannot

@@ -1,5 +1,6 @@
 #include "storage/recordings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -8,6 +9,8 @@
 #include "storage/storage_paths.h"
 
 namespace kuv {
+
+namespace fs = std::filesystem;
 
 std::string RecordingFileName(int slot, std::chrono::system_clock::time_point time) {
     using namespace std::chrono;
@@ -22,8 +25,14 @@ std::string RecordingFileName(int slot, std::chrono::system_clock::time_point ti
     return name.data();
 }
 
-bool SaveRecording(std::string_view fileName, ByteSpan wav) {
-    return WriteFileAtomically(PathInside(RecordingsDirectory(), fileName), AsText(wav));
+NewFileWrite SaveRecording(std::string_view fileName, ByteSpan wav) {
+    const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());
+    const fs::path folder = RecordingsDirectory();
+    if (folder.empty()) {
+        return {.failure = "There is no storage folder."};
+    }
+    return WriteUniquelyNamedFile(folder, fileName.substr(0, dot), fileName.substr(dot),
+                                  AsText(wav));
 }
 
 }  // namespace kuv

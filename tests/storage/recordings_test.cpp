@@ -1,6 +1,10 @@
 #include "storage/recordings.h"
 
 #include <ctime>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +29,55 @@ TEST(Recordings, AreNamedAfterTheSlotAndTheLocalTime) {
 
 TEST(Recordings, AreWrittenOnlyIntoTheStorageFolder) {
     const PrivateStorage storage;
-    EXPECT_TRUE(SaveRecording("take.wav", AsBytes("RIFF")));
+    EXPECT_EQ(SaveRecording("take.wav", AsBytes("RIFF")).fileName, "take.wav");
     EXPECT_EQ(storage.Read("Recordings/take.wav"), "RIFF");
 
     const NoStorage noStorage;
-    EXPECT_FALSE(SaveRecording("take.wav", AsBytes("RIFF")));
+    const NewFileWrite saved = SaveRecording("take.wav", AsBytes("RIFF"));
+    EXPECT_TRUE(saved.fileName.empty());
+    EXPECT_FALSE(saved.failure.empty());
+}
+
+TEST(Recordings, ATakeNeverReplacesAFileButTakesTheNextFreeNumber) {
+    const PrivateStorage storage;
+    storage.Write("Recordings/take.wav", "first");
+    storage.Write("Recordings/take 3.wav", "third");
+    for (const char* expected : {"take 2.wav", "take 4.wav"}) {
+        EXPECT_EQ(SaveRecording("take.wav", AsBytes(expected)).fileName, expected);
+    }
+    EXPECT_EQ(storage.Read("Recordings/take 2.wav"), "take 2.wav");
+    EXPECT_EQ(storage.Read("Recordings/take 4.wav"), "take 4.wav");
+    EXPECT_EQ(storage.Read("Recordings/take.wav"), "first");
+    EXPECT_EQ(storage.Read("Recordings/take 3.wav"), "third");
+}
+
+TEST(Recordings, WritersAtOnceEachGetAFileOfTheirOwn) {
+    constexpr int kWriters = 8;
+    const PrivateStorage storage;
+    std::vector<std::string> names(kWriters);
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.emplace_back([&names, writer] {
+                const std::string content(1000 + writer, static_cast<char>('a' + writer));
+                names[writer] = SaveRecording("take.wav", AsBytes(content)).fileName;
+            });
+        }
+    }
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), kWriters);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        EXPECT_EQ(storage.Read("Recordings/" + names[writer]),
+                  std::string(1000 + writer, static_cast<char>('a' + writer)));
+    }
+}
+
+TEST(Recordings, AFolderThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
+    const PrivateStorage storage;
+    storage.Write("Recordings", "in the way");
+    const NewFileWrite saved = SaveRecording("take.wav", AsBytes("RIFF"));
+    EXPECT_EQ(saved.fileName, "");
+    EXPECT_FALSE(saved.failure.empty());
+    EXPECT_EQ(storage.Read("Recordings"), "in the way");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "ui/editor/actions/recorded_takes.h"
 
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "document/slot_sample.h"
+#include "document/utf8.h"
 #include "document/wav.h"
+#include "engine/audio_engine.h"
 #include "engine/limits.h"
 #include "storage/recordings.h"
+#include "storage/storage_paths.h"
+#include "storage/unwritten_takes.h"
 #include "ui/editor/model/slot_samples.h"
 
 namespace kuv::vst3 {
@@ -14,9 +20,24 @@ namespace {
 /// The engine holds at most one finished take at a time, so this only guards against a loop.
 constexpr int kMostTakesPerTick = kSlotCount;
 
+constexpr char kUnwrittenTitle[] = "Recording not saved";
+constexpr char kLimitText[] = "Slots are limited to 30 seconds each.";
+
+/// Which take, where it was to go, why it is not there, and what becomes of it.
+std::string UnwrittenTakeText(const UnwrittenTake& take) {
+    std::string_view reason = take.reason;
+    if (reason.ends_with('.')) {
+        reason.remove_suffix(1);
+    }
+    return "The take of slot " + std::to_string(take.slot + 1) + ", \"" + take.fileName +
+           "\", could not be written to " + take.folder + ": " + std::string{reason} + ". " +
+           (take.inSong ? "It is in the song, and is" : "It is") + " tried again at each save.";
+}
+
 }  // namespace
 
 void RecordedTakes::Poll() {
+    TellOfUnwrittenTakes();
     const EngineLink& engine = context_.engine;
     for (int taken = 0; taken < kMostTakesPerTick; ++taken) {
         const auto slot = static_cast<std::int32_t>(
@@ -48,12 +69,23 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
     auto& feedback = context_.feedback;
     EditorDocument& document = context_.document;
     Bytes wav = EncodeWav16(samples, kRecordingRateHz);
-    const std::string fileName = RecordingFileName(slot, clock_());
-    // A take that cannot be kept on disk still goes into the slot, and nobody is told.
-    SaveRecording(fileName, wav);
+    const std::string wanted = RecordingFileName(slot, clock_());
+    const NewFileWrite saved = SaveRecording(wanted, wav);
+    // A take that cannot be kept on disk yet still goes into the slot, as one that names no file.
+    std::optional<UnwrittenTake> unwritten;
+    if (!saved.failure.empty()) {
+        unwritten = UnwrittenTake{.slot = slot,
+                                  .wav = wav,
+                                  .fileName = wanted,
+                                  .folder = PathToUtf8(RecordingsDirectory()),
+                                  .reason = saved.failure,
+                                  .inSong = true,
+                                  .told = true};
+    }
 
     SlotPreset& record = document.preset.slots[static_cast<std::size_t>(slot)];
-    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()), fileName);
+    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()),
+                  unwritten ? wanted : saved.fileName, !unwritten);
 
     document.InvalidateSizeText();
     // A step of its own, even right after a knob was turned.
@@ -65,8 +97,32 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
         feedback.Refresh(DialogId::Waveform);
     }
     feedback.ShowLastChanged("REC SLOT " + std::to_string(slot + 1), record.display_file_name);
-    if (reachedLimit) {
-        feedback.ShowAlert("Recording stopped", "Slots are limited to 30 seconds each.");
+    if (unwritten) {
+        std::string message = UnwrittenTakeText(*unwritten);
+        if (reachedLimit) {
+            message.append("\n").append(kLimitText);
+        }
+        feedback.ShowAlert(kUnwrittenTitle, message);
+        if (AudioEngine* engine = context_.engine.Engine()) {
+            const std::scoped_lock lock{engine->DocumentMutex};
+            AddUnwrittenTake(*engine, std::move(*unwritten));
+        }
+    } else if (reachedLimit) {
+        feedback.ShowAlert("Recording stopped", kLimitText);
+    }
+}
+
+void RecordedTakes::TellOfUnwrittenTakes() {
+    AudioEngine* engine = context_.engine.Engine();
+    if (!engine) {
+        return;
+    }
+    std::string message;
+    for (const UnwrittenTake& take : TakeUntoldUnwrittenTakes(*engine)) {
+        message += (message.empty() ? "" : "\n") + UnwrittenTakeText(take);
+    }
+    if (!message.empty()) {
+        context_.feedback.ShowAlert(kUnwrittenTitle, message);
     }
 }
 

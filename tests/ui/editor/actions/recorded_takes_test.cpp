@@ -1,10 +1,19 @@
 #include "ui/editor/actions/recorded_takes.h"
 
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
 #include <gmock/gmock.h>
 
+#include "document/files.h"
+#include "document/utf8.h"
+#include "document/wav.h"
 #include "engine/limits.h"
 #include "engine/sampler/take_recorder.h"
 #include "storage/folder_listing.h"
+#include "storage/recordings.h"
+#include "storage/unwritten_takes.h"
 #include "ui/editor/actions/library_rig.h"
 
 namespace kuv::vst3 {
@@ -71,6 +80,107 @@ TEST(RecordedTakes, WithoutAStorageFolderTheSlotStillGetsTheTake) {
     rig.library.recordings.Store(6, {1, 2, 3}, false);
     rig.library.recordings.Store(1, {}, false);
     EXPECT_EQ(rig.document.preset.slots[1].sample_length_smpl, 0);
+}
+
+/// The system's words for a path that goes through a file; Windows and Wine word it differently.
+std::string ThroughAFile() {
+#if defined(_WIN32)
+    return "";
+#else
+    return std::generic_category().message(ENOTDIR);
+#endif
+}
+
+/// A file stands where the Recordings folder should be.
+void BlockRecordings() {
+    std::filesystem::create_directories(RecordingsDirectory().parent_path());
+    ASSERT_TRUE(WriteFileAtomically(RecordingsDirectory(), "in the way"));
+}
+
+void FreeRecordings() {
+    std::filesystem::remove(RecordingsDirectory());
+}
+
+TEST(RecordedTakes, TwoEditorsKeepingTakesInTheSameMillisecondWriteTwoFiles) {
+    const auto instant = std::chrono::system_clock::now();
+    const auto clock = [instant] { return instant; };
+    LibraryRig first;
+    LibraryRig second;
+    RecordedTakes firstTakes{first.context, clock};
+    RecordedTakes secondTakes{second.context, clock};
+    firstTakes.Store(2, std::vector<std::int16_t>(100, 16), false);
+    secondTakes.Store(2, std::vector<std::int16_t>(200, -16), false);
+
+    const std::string name = RecordingFileName(2, instant);
+    const std::string stem = name.substr(0, name.size() - 4);
+    EXPECT_EQ(first.document.preset.slots[2].source_file_name, name);
+    EXPECT_EQ(second.document.preset.slots[2].source_file_name, stem + " 2.wav");
+    EXPECT_EQ(second.document.preset.slots[2].display_file_name, stem + " 2");
+    for (const auto& [fileName, samples] :
+         {std::pair{name, std::vector<std::int16_t>(100, 16)},
+          {stem + " 2.wav", std::vector<std::int16_t>(200, -16)}}) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(RecordingsDirectory() / fileName, bytes)) << fileName;
+        EXPECT_EQ(bytes, AsText(EncodeWav16(samples, kRecordingRateHz))) << fileName;
+    }
+    EXPECT_EQ(ListFolder(RecordingsDirectory()).files.size(), 2U);
+}
+
+TEST(RecordedTakes, ATakeThatRecordingsCannotTakeIsInTheSlotNamingNoFileAndIsToldOfAtOnce) {
+    LibraryRig rig;
+    BlockRecordings();
+    rig.library.recordings.Store(0, {1, 2, 3}, false);
+    const SlotPreset& slot = rig.document.preset.slots[0];
+    EXPECT_EQ(slot.sample_length_smpl, 3);
+    EXPECT_EQ(slot.source_file_name, "");
+    EXPECT_THAT(slot.display_file_name, testing::StartsWith("REC S1 "));
+    EXPECT_EQ(rig.feedback.question.first, "Recording not saved");
+    EXPECT_THAT(rig.feedback.question.second,
+                testing::AllOf(testing::HasSubstr('"' + slot.display_file_name + ".wav\""),
+                               testing::HasSubstr(PathToUtf8(RecordingsDirectory())),
+                               testing::HasSubstr(": " + ThroughAFile())));
+
+    // It waits for the next save, and no other editor tells of it again.
+    rig.feedback.question = {};
+    rig.library.Tick(TickStep::RecordedTakes);
+    EXPECT_EQ(rig.feedback.question.first, "");
+    FreeRecordings();
+    {
+        const std::scoped_lock lock{rig.rig.engine->DocumentMutex};
+        WriteUnwrittenTakes(*rig.rig.engine);
+    }
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(RecordingsDirectory() / (slot.display_file_name + ".wav"), bytes));
+    EXPECT_EQ(bytes, AsText(EncodeWav16(std::vector<std::int16_t>{1, 2, 3}, kRecordingRateHz)));
+}
+
+TEST(RecordedTakes, TheNextEditorTellsOnceOfEachTakeThatNoEditorCouldWrite) {
+    LibraryRig rig;
+    BlockRecordings();
+    const std::string name = RecordingFileName(4, std::chrono::system_clock::now());
+    {
+        const std::scoped_lock lock{rig.rig.engine->DocumentMutex};
+        EXPECT_EQ(KeepTakeFile(*rig.rig.engine, 4, AsBytes("RIFF"), name, true, false), "");
+        EXPECT_EQ(KeepTakeFile(*rig.rig.engine, 1, AsBytes("RIFF"), "REC S2 x.wav", false, false),
+                  "");
+    }
+    rig.library.Tick(TickStep::RecordedTakes);
+    const std::string folder = PathToUtf8(RecordingsDirectory());
+    EXPECT_EQ(rig.feedback.question.first, "Recording not saved");
+    if (const std::string reason = ThroughAFile(); !reason.empty()) {
+        EXPECT_EQ(rig.feedback.question.second,
+                  "The take of slot 5, \"" + name + "\", could not be written to " + folder + ": " +
+                      reason + ". It is in the song, and is tried again at each save.\n" +
+                      "The take of slot 2, \"REC S2 x.wav\", could not be written to " + folder +
+                      ": " + reason + ". It is tried again at each save.");
+    }
+    EXPECT_THAT(rig.feedback.question.second,
+                testing::AllOf(testing::HasSubstr("slot 5, \"" + name + "\""),
+                               testing::HasSubstr("slot 2, \"REC S2 x.wav\"")));
+
+    rig.feedback.question = {};
+    rig.library.Tick(TickStep::RecordedTakes);
+    EXPECT_EQ(rig.feedback.question.first, "") << "once";
 }
 
 }  // namespace

@@ -3,18 +3,22 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "document/combined_document.h"
+#include "document/files.h"
+#include "document/utf8.h"
 #include "document/wav.h"
 #include "engine/parameter_ids.h"
 #include "host/editor_window.h"
 #include "storage/folder_listing.h"
+#include "storage/recordings.h"
 #include "storage/storage_paths.h"
 #include "support/host/plugin_rig.h"
 
@@ -99,8 +103,47 @@ struct ClosedWindowTake {
     std::optional<host::Player> player{std::in_place, rig.instance};
 };
 
+/// Under Wine a window takes seconds to open, and a file much more than a millisecond to write:
+/// there the storage tests try the calls that create take files without these windows.
+#if defined(_WIN32)
+constexpr bool kSlowWindows = true;
+#else
+constexpr bool kSlowWindows = false;
+#endif
+
 bool NamesATake(const std::string& state) {
     return state.find("\"display_file_name\": \"REC S1 ") != std::string::npos;
+}
+
+bool NamesATakeFile(const std::string& state) {
+    return state.find("\"source_file_name\": \"REC S1 ") != std::string::npos;
+}
+
+/// A second of a constant 0.5 at 32 kHz, give or take a block, in the middle of a take's file.
+void ExpectTheTake(const std::filesystem::path& file) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(file, bytes)) << PathToUtf8(file);
+    EXPECT_NEAR(static_cast<double>(bytes.size()), kTakeFileBytes, 2.0 * 512) << PathToUtf8(file);
+    const auto middle = ReadLittleEndian<std::int16_t>(AsBytes(bytes), 44 + 2 * 16000);
+    EXPECT_EQ(middle, 16384) << PathToUtf8(file);
+}
+
+/// A file stands where the Recordings folder should be.
+void BlockRecordings() {
+    ASSERT_TRUE(WriteFileAtomically(RecordingsDirectory(), "in the way"));
+}
+
+/// How bright the window's corner is when it opens, as the sum of its red, green and blue, which
+/// a dialog's backdrop dims.
+int BrightnessOnOpening(host::PluginInstance& instance) {
+    host::EditorWindow window{instance.Controller()};
+    window.Open();
+    window.Run(4 * kFewTicks);
+    const std::uint32_t colour = window.ColourAt(4, 4);
+    const int brightness =
+        static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
+    window.Close();
+    return brightness;
 }
 
 TEST(ClosedWindowTakes, ATakeIsInTheNextSaveAndOnDiskByTheFirstSaveDeactivationOrRemoval) {
@@ -163,9 +206,120 @@ TEST(ClosedWindowTakes, ASongRestoredBeforeAnyEditorCollectedTheTakeKeepsItsOwnS
     EXPECT_EQ(Recordings().size(), 1U);
 }
 
+TEST(ClosedWindowTakes, TakesKeptAtOnceByTwoInstancesGetFilesOfTheirOwnAndReplaceNone) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    // The second instance's storage folder serves both while both live.
+    ClosedWindowTake first;
+    ClosedWindowTake second;
+    // Every name that a take of slot 1 can get until a second after the takes are kept is taken
+    // already: each millisecond's file is written in well under a millisecond.
+    constexpr auto kAhead = 1000ms;
+    constexpr auto kMostPlanted = 60000ms;
+    std::filesystem::create_directories(RecordingsDirectory());
+    const auto start = std::chrono::system_clock::now();
+    auto planted = start;
+    for (; planted < std::chrono::system_clock::now() + kAhead && planted < start + kMostPlanted;
+         planted += 1ms) {
+        std::ofstream{RecordingsDirectory() / PathFromUtf8(RecordingFileName(0, planted))}
+            << "older";
+    }
+    first.player.reset();
+    second.player.reset();
+    ASSERT_LT(std::chrono::system_clock::now(), planted) << "too slow to tell";
+
+    std::vector<std::filesystem::path> takes;
+    for (const auto& file : Recordings()) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(file, bytes));
+        if (bytes != "older") {
+            takes.push_back(file);
+        }
+    }
+    EXPECT_EQ(Recordings().size(), static_cast<std::size_t>((planted - start) / 1ms) + 2);
+    ASSERT_EQ(takes.size(), 2U);
+    for (const auto& file : takes) {
+        EXPECT_THAT(PathToUtf8(file.filename()),
+                    testing::AnyOf(testing::EndsWith(" 2.wav"), testing::EndsWith(" 3.wav")));
+        ExpectTheTake(file);
+    }
+    // Each song names its own file.
+    const std::string firstSong = first.rig.instance.GetState();
+    const std::string secondSong = second.rig.instance.GetState();
+    for (const auto& file : takes) {
+        const std::string named = "\"source_file_name\": \"" + PathToUtf8(file.filename()) + '"';
+        EXPECT_NE(firstSong.find(named) == std::string::npos,
+                  secondSong.find(named) == std::string::npos);
+    }
+}
+
+TEST(ClosedWindowTakes, ATakeThatRecordingsCannotTakeIsInTheSongNamingNoFileUntilItIsWritten) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    struct Case {
+        const char* moment;
+        std::function<void(ClosedWindowTake&)> happen;
+    };
+    const Case cases[] = {
+        {"a save", [](ClosedWindowTake& take) { (void)take.rig.instance.GetState(); }},
+        {"a deactivation", [](ClosedWindowTake& take) { take.player.reset(); }},
+        {"the removal",
+         [](ClosedWindowTake& take) {
+             take.player.reset();
+             take.rig.instance.ReleaseComponent();
+         }},
+    };
+    for (const Case& c : cases) {
+        ClosedWindowTake take;
+        BlockRecordings();
+        const std::string saved = take.rig.instance.GetState();
+        EXPECT_TRUE(NamesATake(saved)) << c.moment;
+        EXPECT_FALSE(NamesATakeFile(saved)) << c.moment;
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(NoteLevel(copy), kTakeLevel, 1e-5) << c.moment;
+        // Tried again, and still waiting.
+        EXPECT_EQ(take.rig.instance.GetState(), saved) << c.moment;
+        EXPECT_EQ(take.rig.storage.Read("Recordings"), "in the way") << c.moment;
+
+        std::filesystem::remove(RecordingsDirectory());
+        c.happen(take);
+        const auto files = Recordings();
+        ASSERT_EQ(files.size(), 1U) << c.moment;
+        const std::string shown =
+            "\"display_file_name\": \"" + PathToUtf8(files[0].filename().replace_extension()) + '"';
+        EXPECT_NE(saved.find(shown), std::string::npos) << c.moment << ": the name shown";
+        ExpectTheTake(files[0]);
+    }
+}
+
+TEST(ClosedWindowTakes, TheNextWindowTellsOnceOfATakeThatNeitherSongNorRecordingsTook) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    ClosedWindowTake take;
+    BlockRecordings();
+    // The restored song keeps its own slots, so the take has only Recordings.
+    take.rig.instance.LoadDocument(SongWithAQuarter());
+    const int told = BrightnessOnOpening(take.rig.instance);
+    const int reopened = BrightnessOnOpening(take.rig.instance);
+    EXPECT_LT(told, reopened) << "an alert over the window";
+    EXPECT_EQ(BrightnessOnOpening(take.rig.instance), reopened) << "once";
+    EXPECT_EQ(take.rig.storage.Read("Recordings"), "in the way");
+
+    std::filesystem::remove(RecordingsDirectory());
+    take.player.reset();
+    take.rig.instance.ReleaseComponent();
+    const auto files = Recordings();
+    ASSERT_EQ(files.size(), 1U);
+    ExpectTheTake(files[0]);
+}
+
 TEST(ClosedWindowTakes, KeepingATakeKeepsWhatAutomationSetLongBefore) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
     }
     constexpr int kAutomatedSlot = 3;
     constexpr int kLevelPercent = 20;
@@ -201,8 +355,8 @@ TEST(ClosedWindowTakes, KeepingATakeKeepsWhatAutomationSetLongBefore) {
 }
 
 TEST(ClosedWindowTakes, AWindowThatOpensWhileASaveKeepsTheTakeHasItInItsSong) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
     }
     // Long samples, so that the opening window takes a while to read the song it has copied.
     const std::string song = SongWithAQuarter(8 * 48000);
