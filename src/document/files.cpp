@@ -13,13 +13,6 @@ namespace fs = std::filesystem;
 /// Far more names than takes in one millisecond; a folder that refuses them all is broken.
 constexpr int kMostNameTries = 1000;
 
-bool WriteFile(const fs::path& path, std::string_view content) {
-    std::ofstream file{path, std::ios::binary};
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();  // A full disk may show only now, when the last bytes are flushed.
-    return file.good();
-}
-
 bool Rename(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
@@ -51,12 +44,26 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content) noexcep
         if (!EnsureDirectory(path.parent_path())) {
             return false;
         }
-        const fs::path temporary = fs::path{path}.concat(".tmp");
-        if (WriteFile(temporary, content) && MoveOver(temporary, path)) {
-            return true;
-        }
         std::error_code ignored;
-        fs::remove(temporary, ignored);
+        // Another writer of the same file, in this process or another, has a temporary file of
+        // its own.
+        for (int number = 1; number <= kMostNameTries; ++number) {
+            fs::path temporary{path};
+            temporary.concat(number > 1 ? "." + std::to_string(number) + ".tmp" : ".tmp");
+            std::string reason;
+            switch (platform::WriteNewFile(temporary, content, reason)) {
+                case platform::NewFile::Written:
+                    if (MoveOver(temporary, path)) {
+                        return true;
+                    }
+                    fs::remove(temporary, ignored);
+                    return false;
+                case platform::NewFile::Failed:
+                    return false;
+                case platform::NewFile::NameTaken:
+                    break;
+            }
+        }
         return false;
     } catch (const std::exception&) {
         return false;

@@ -6,7 +6,8 @@
 
 namespace kuv {
 
-/// Writes `content` to the path with ".tmp" appended and moves that over the path, creating
+/// Writes `content` to a new file beside the path, named as the path with ".tmp" appended, or
+/// ".2.tmp" and so on while another writer has that name, and moves it over the path, creating
 /// missing folders. On false the file still holds its old bytes and no temporary file is left.
 /// A path without a folder fails.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path,

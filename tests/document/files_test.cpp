@@ -1,6 +1,17 @@
 #include "document/files.h"
 
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <csignal>
+
+#include <sys/resource.h>
+#endif
 
 #include "support/temp_folder.h"
 
@@ -48,16 +59,57 @@ TEST(Files, AFailedMoveKeepsTheTargetAndLeavesNoTemporaryFile) {
 }
 
 TEST(Files, AFullDiskKeepsTheOldBytes) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no way here to make the disk seem full";
+#else
     const test::TempFolder folder;
     const fs::path path = folder.Write("kit.json", "old");
-    std::error_code error;
-    fs::create_symlink("/dev/full", folder / "kit.json.tmp", error);
-    if (error || !fs::exists(folder / "kit.json.tmp")) {
-        GTEST_SKIP() << "this system has no device that is always full";
+    // Files of more than a few bytes cannot be written, as on a full disk, until the test ends.
+    struct FileSizeLimit {
+        FileSizeLimit() {
+            getrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit few{8, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &few);
+        }
+        ~FileSizeLimit() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, SIG_DFL);
+        }
+        rlimit before{};
+    };
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(WriteFileAtomically(path, "longer than the disk has room for"));
     }
-    EXPECT_FALSE(WriteFileAtomically(path, "short enough to fail only when flushed"));
     EXPECT_EQ(folder.Read("kit.json"), "old");
     EXPECT_FALSE(fs::exists(folder / "kit.json.tmp"));
+#endif
+}
+
+TEST(FilesThreads, WritersOfOneFileAtOnceEachWriteAWholeFileOfTheirOwn) {
+    constexpr int kWriters = 8;
+    const test::TempFolder folder;
+    const fs::path path = folder / "preferences.json";
+    // Another writer's temporary file, which is left alone.
+    folder.Write("preferences.json.tmp", "theirs");
+    std::vector<std::string> contents;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        contents.push_back(std::string(200000, static_cast<char>('a' + writer)));
+    }
+    std::atomic<int> written = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& content : contents) {
+            writers.emplace_back([&] { written += WriteFileAtomically(path, content) ? 1 : 0; });
+        }
+    }
+    EXPECT_EQ(written, kWriters);
+    EXPECT_NE(std::ranges::find(contents, folder.Read("preferences.json")), contents.end())
+        << "one writer's whole text";
+    EXPECT_EQ(folder.Read("preferences.json.tmp"), "theirs");
+    const std::vector<fs::path> files(fs::directory_iterator{folder.Path()}, {});
+    EXPECT_EQ(files.size(), 2U) << "no temporary file of theirs is left";
 }
 
 TEST(Files, AFailedReadLeavesTheContentAlone) {
