@@ -1,6 +1,8 @@
 #include "document/files.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "document/utf8.h"
 #include "platform/platform.h"
@@ -19,8 +21,11 @@ bool Rename(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
-/// Windows refuses to move a file over a read-only one, which therefore gets a second try.
+/// Windows refuses to move a file over a read-only one, which therefore gets another try, and for
+/// a moment over one that another writer is moving into place, which gets a few.
 bool MoveOver(const fs::path& source, const fs::path& target) {
+    constexpr int kTries = 5;
+    constexpr std::chrono::milliseconds kPause{2};
     if (Rename(source, target)) {
         return true;
     }
@@ -30,8 +35,11 @@ bool MoveOver(const fs::path& source, const fs::path& target) {
         return false;
     }
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ignored);
-    if (Rename(source, target)) {
-        return true;
+    for (int attempt = 1; attempt < kTries; ++attempt) {
+        if (Rename(source, target)) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPause);
     }
     fs::permissions(target, status.permissions(), ignored);
     return false;
