@@ -1,10 +1,16 @@
 #pragma once
 
+#include <chrono>
+
 #include "host/player.h"
 #include "support/host/built_bundle.h"
 #include "support/private_storage.h"
 
 namespace kuv::test {
+
+/// How long a test of the window lets it tick while waiting for what a quiet machine shows within
+/// a few ticks: a slow build, or Wine on a loaded machine, shows it late.
+inline constexpr std::chrono::milliseconds kLongestWindowWait{10000};
 
 /// One instance of the built bundle, with a storage folder of its own.
 struct PluginRig {

@@ -81,7 +81,8 @@ struct ClosedWindowTake {
         rig.instance.LoadDocument(song);
         host::EditorWindow window{rig.instance.Controller()};
         window.Open();
-        for (auto waited = 0ms; waited < 2000ms && window.Size().getHeight() < kShownHeight;
+        for (auto waited = 0ms;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeight;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }

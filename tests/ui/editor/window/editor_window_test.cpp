@@ -134,7 +134,8 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
     window.Run(kFewTicks);
     window.Click(kAnswerClear[0], kAnswerClear[1]);
     // A loaded machine ticks late.
-    for (auto waited = 0ms; waited < 2000ms && StateHasKick(rig.instance); waited += kFewTicks) {
+    for (auto waited = 0ms; waited < kLongestWindowWait && StateHasKick(rig.instance);
+         waited += kFewTicks) {
         window.Run(kFewTicks);
     }
     EXPECT_FALSE(StateHasKick(rig.instance)) << "the answer did not clear the slot";
@@ -387,7 +388,7 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
     for (const auto& [delay, level] : {std::pair{0ms, 0.1}, {5ms, 0.3}, {20ms, 0.5}, {60ms, 0.7}}) {
         window.Open();
         for (auto waited = 0ms;
-             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
@@ -504,7 +505,7 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
         host::EditorWindow window{song.instance.Controller()};
         window.Open();
         for (auto waited = 0ms;
-             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }

@@ -89,7 +89,8 @@ protected:
         }
         window.Open();
         // Until the window has taken the editor's size and shows it; a slow build needs longer.
-        for (auto waited = 0ms; waited < 2000ms && window.Size().getHeight() < kShownHeight;
+        for (auto waited = 0ms;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeight;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
@@ -132,7 +133,7 @@ protected:
     void ShowSongWithSequencer(const std::string& song) {
         rig.instance.LoadDocument(song);
         for (auto waited = 0ms;
-             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
@@ -151,9 +152,10 @@ protected:
         window.Run(kFewTicks);
     }
 
-    /// Waits until the saved bindings bind `target` to `controller`, for at most two seconds.
+    /// Waits until the saved bindings bind `target` to `controller`, for at most
+    /// `kLongestWindowWait`.
     bool BindingBecomes(SlotTarget target, std::uint32_t controller) {
-        for (auto waited = 0ms; waited < 2000ms; waited += kFewTicks) {
+        for (auto waited = 0ms; waited < kLongestWindowWait; waited += kFewTicks) {
             if (LoadMidiMappings()[static_cast<std::size_t>(ToIndex(target))] == controller) {
                 return true;
             }
@@ -185,10 +187,10 @@ protected:
         return rig.instance.GetState().find(text) != std::string::npos;
     }
 
-    /// Lets the editor tick until the saved song holds the text, or not, for at most two seconds:
-    /// a slow build ticks late.
+    /// Lets the editor tick until the saved song holds the text, or not, for at most
+    /// `kLongestWindowWait`: a slow build ticks late.
     bool StateBecomes(const std::string& text, bool held) {
-        for (auto waited = 0ms; waited < 2000ms; waited += kFewTicks) {
+        for (auto waited = 0ms; waited < kLongestWindowWait; waited += kFewTicks) {
             if (StateHas(text) == held) {
                 return true;
             }
