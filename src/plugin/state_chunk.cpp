@@ -160,6 +160,9 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     if (!text) {
         return;
     }
+    // The launches that wait belong to the document being replaced, and so does what they make
+    // current until they are dropped.
+    engine.Sequencer.DropLaunches();
     {
         // What the engine changed so far belongs to the document being replaced: a save meanwhile
         // must not lay that document's scene over the live pattern that this chunk brings.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -13,11 +14,14 @@
 #include "storage/midi_mappings.h"
 #include "support/decimal_comma_locale.h"
 #include "support/host/plugin_rig.h"
+#include "support/host/songs.h"
+#include "support/onsets.h"
 
 namespace kuv::test {
 namespace {
 
 using namespace Steinberg;
+using namespace std::chrono_literals;
 
 constexpr int kSampleFrames = 480;
 constexpr int kFramesPerStep = 6000;  // A sixteenth at 120 BPM and 48 kHz.
@@ -277,6 +281,38 @@ TEST(State, ASceneThatTheHostLaunchedIsSavedOnceItPlaysAndNotWhenTheStopCancelle
     }
 }
 
+/// Track 1 plays step 0 of each bar, and step 5 once the second scene is launched at the bar's end.
+SequencerDocument WithASecondScene() {
+    SequencerDocument sequencer = PatternOn(0);
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[5] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 1;
+    return sequencer;
+}
+
+TEST(State, ASceneLaunchThatWaitsWhenTheHostRestoresAnotherSongNeitherPlaysNorIsSaved) {
+    constexpr int kOwnStep = 3;
+    const std::string restoredText = SongText(kOwnStep);
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(WithASecondScene()));
+    host::Player player{rig.instance};
+    player.SetTransport({.playing = true});
+    player.Render(2 * kFramesPerStep);
+    player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+    player.Render(4 * kFramesPerStep);
+    rig.instance.LoadDocument(restoredText);
+    const std::string restored = rig.instance.GetState();
+    player.Render(10 * kFramesPerStep);  // past the bar's end, where the launch was due
+
+    EXPECT_EQ(StepsIn(player.Render(16 * kFramesPerStep).front().left, 0, 16),
+              std::vector{kOwnStep});
+    const std::string saved = rig.instance.GetState();
+    EXPECT_TRUE(DocumentTextOf(saved) == restoredText);
+    EXPECT_TRUE(saved == restored);
+    EXPECT_DOUBLE_EQ(rig.instance.Controller().getParamNormalized(kSceneParamId), 0.0);
+}
+
 /// Under the thread sanitizer too.
 TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
@@ -310,6 +346,44 @@ TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     host::PluginInstance copy{BuiltBundle()};
     copy.SetState(saved);
     EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.2);
+}
+
+/// Under the thread sanitizer too.
+TEST(StateThreads, ASceneLaunchThatPlaysDuringARestoreIsNotSavedWithTheRestoredSong) {
+    constexpr int kRestores = 24;
+    constexpr int kBlocksInABar = 16 * kFramesPerStep / 512 + 1;
+    const std::string launchingText = SongText(WithASecondScene());
+    const std::string restoredText = SongText(3);
+    PluginRig rig;
+    host::Player player{rig.instance};
+    player.SetTransport({.playing = true});
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::thread audio{[&] {
+        while (!stop) {
+            player.Render(player.BlockFrames());
+            ++blocks;
+            // As a host waits for its device between blocks, which makes a restore last a few.
+            std::this_thread::sleep_for(20us);
+        }
+    }};
+    const auto awaitBlocks = [&](int count) {
+        for (const int start = blocks; blocks < start + count;) {
+            std::this_thread::yield();
+        }
+    };
+    // The restore comes before the launch at the bar's end, or during it.
+    for (int restore = 0; restore < kRestores; ++restore) {
+        rig.instance.LoadDocument(launchingText);
+        player.SetParameter(kSceneParamId, 1.0 / 7);
+        awaitBlocks(1 + restore);
+        rig.instance.LoadDocument(restoredText);
+        awaitBlocks(kBlocksInABar);
+        EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText)
+            << "restore " << restore;
+    }
+    stop = true;
+    audio.join();
 }
 
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/bytes.h"
 #include "document/combined_document.h"
 #include "document/sequencer_document.h"
 #include "document/wav.h"
@@ -25,6 +26,13 @@ inline std::string PresetWithASample(const SequencerDocument& sequencer, bool us
 
 inline std::string PresetWithASample(bool useSequencer = false) {
     return PresetWithASample(MakeDefaultSequencerDocument(), useSequencer);
+}
+
+/// The document text of a processor's state chunk.
+inline std::string DocumentTextOf(const std::string& chunk) {
+    constexpr std::size_t kHeaderBytes = 8;
+    const auto size = ReadLittleEndian<std::uint32_t>(AsBytes(chunk), kHeaderBytes);
+    return chunk.substr(kHeaderBytes + sizeof size, size);
 }
 
 }  // namespace kuv::test
