@@ -64,6 +64,9 @@ struct AudioEngine {
     DocumentSource DocumentProvider;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
+    /// Bit k: slot k of the state restored last holds a sample that could not be read. The editor
+    /// that says so clears it.
+    std::atomic<std::uint32_t> UnreadableSamples{0};
 
     MidiMonitorRing MidiMonitor;
     NotificationRing Notifications;

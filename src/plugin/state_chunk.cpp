@@ -183,7 +183,7 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     StoreDocument(engine, *text);
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
-    RestoreSamplerState(hooks, document);
+    engine.UnreadableSamples = RestoreSamplerState(hooks, document, AsText(*text));
     // And one that ended meanwhile, before the restored samples reached their slots.
     const std::scoped_lock lock{engine.DocumentMutex};
     KeepFinishedTake(engine, TakeKeeping::InFolderOnly);

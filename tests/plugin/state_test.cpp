@@ -386,6 +386,38 @@ TEST(StateThreads, ASceneLaunchThatPlaysDuringARestoreIsNotSavedWithTheRestoredS
     audio.join();
 }
 
+/// Slot k, counted from 0, holds a constant at k + 1 times `unit`, on the 16-bit scale.
+std::string SongWithSixSamples(int unit) {
+    PresetDocument preset = MakeInitialPreset();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotPreset& record = preset.slots[slot];
+        const auto value = static_cast<std::int16_t>(unit * (slot + 1));
+        record.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, value), 48000);
+        record.sample_length_smpl = record.sample_end_smpl = kSampleFrames;
+    }
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
+
+TEST(State, ASampleThatCannotBeReadLeavesItsSlotSilentAndTheOthersPlayTheRestoredOnes) {
+    constexpr int kUnit = 1024;
+    constexpr double kCentre = 0.70710678;  // cos 45 degrees
+    // Not base64, and base64 of a file that is no WAV.
+    for (const std::string_view unreadable : {"UklGR!!!", "UklGRg=="}) {
+        PluginRig rig;
+        rig.instance.LoadDocument(SongWithSixSamples(4 * kUnit));
+        const std::string restoredText = WithSampleText(SongWithSixSamples(kUnit), 1, unreadable);
+        rig.instance.LoadDocument(restoredText);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const double level = slot == 1 ? 0.0 : kUnit * (slot + 1) / 32768.0 * kCentre;
+            host::Player player{rig.instance};
+            player.NoteOn(slot, 60);
+            EXPECT_NEAR(player.Render(512).front().left[100], level, 1e-6)
+                << unreadable << ", slot " << slot + 1;
+        }
+        EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText) << unreadable;
+    }
+}
+
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {
     constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
     PluginRig rig;
