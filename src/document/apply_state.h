@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "document/combined_document.h"
 #include "engine/engine_hooks.h"
 
@@ -16,8 +19,11 @@ bool LoadSequencerFromStateBlob(AudioEngine& engine, const CombinedDocument& doc
                                 bool compileLivePattern);
 
 /// Sends the use-sequencer flag and then, if the sampler section can be read, its samples, slot
-/// parameters and recording values. A slot without a usable sample keeps the engine's, and a hook
-/// that is null is skipped.
-void RestoreSamplerState(const EngineHooks& hooks, const CombinedDocument& document);
+/// parameters and recording values. A slot without a usable sample is left without one, so that
+/// nothing of the engine's last document plays, and a hook that is null is skipped. `text` is
+/// the document's text. Returns the slots, bit k for slot k, whose sample text gives no sample
+/// that can be played.
+std::uint32_t RestoreSamplerState(const EngineHooks& hooks, const CombinedDocument& document,
+                                  std::string_view text);
 
 }  // namespace kuv

@@ -72,6 +72,9 @@ struct AudioEngine {
     /// Set while one of them has not been told of, so that an editor need not take the mutex to
     /// find out.
     std::atomic<bool> UntoldUnwrittenTakes{false};
+    /// Bit k: slot k of the state restored last holds a sample that could not be read. The editor
+    /// that says so clears it.
+    std::atomic<std::uint32_t> UnreadableSamples{0};
 
     MidiMonitorRing MidiMonitor;
     NotificationRing Notifications;

@@ -89,6 +89,7 @@ void FillSamplerRequests(EngineHooks& table) {
     table.loadSample = [](void* engine, auto slot, auto* samples, auto count, auto sampleRate) {
         Sampler(engine).LoadSample(slot, SpanOf(samples, count), sampleRate);
     };
+    table.clearSample = [](void* engine, auto slot) { Sampler(engine).ClearSample(slot); };
     table.setSlotParams = [](void* engine, auto* values, auto count) {
         if (const auto block = ToArray<SlotParamBlock>(SpanOf(values, count))) {
             Sampler(engine).SetSlotParams(*block);

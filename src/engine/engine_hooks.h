@@ -26,6 +26,8 @@ struct EngineHooks {
     /// Copies a mono sample into a slot.
     void (*loadSample)(void*, std::int32_t slot, const float* samples, std::int32_t count,
                        double sampleRate) = nullptr;
+    /// Leaves a slot without a sample, so that it plays nothing until the next one is loaded.
+    void (*clearSample)(void*, std::int32_t slot) = nullptr;
     /// Copies the slot parameter block; any count but 248 is ignored.
     void (*setSlotParams)(void*, const std::int32_t* block, std::int32_t count) = nullptr;
     /// One controller number per slot target, 0 for none; any count but 27 is ignored.

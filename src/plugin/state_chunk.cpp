@@ -165,6 +165,9 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     if (!text) {
         return;
     }
+    // The launches that wait belong to the document being replaced, and so does what they make
+    // current until they are dropped.
+    engine.Sequencer.DropLaunches();
     {
         // What the engine changed so far belongs to the document being replaced: a save meanwhile
         // must not lay that document's scene over the live pattern that this chunk brings.
@@ -185,7 +188,7 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     StoreDocument(engine, *text);
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
-    RestoreSamplerState(hooks, document);
+    engine.UnreadableSamples = RestoreSamplerState(hooks, document, AsText(*text));
     // And one that ended meanwhile, before the restored samples reached their slots.
     const std::scoped_lock lock{engine.DocumentMutex};
     KeepFinishedTake(engine, TakeKeeping::InFolderOnly);

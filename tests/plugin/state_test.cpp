@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -14,11 +15,14 @@
 #include "storage/midi_mappings.h"
 #include "support/decimal_comma_locale.h"
 #include "support/host/plugin_rig.h"
+#include "support/host/songs.h"
+#include "support/onsets.h"
 
 namespace kuv::test {
 namespace {
 
 using namespace Steinberg;
+using namespace std::chrono_literals;
 
 constexpr int kSampleFrames = 480;
 constexpr int kFramesPerStep = 6000;  // A sixteenth at 120 BPM and 48 kHz.
@@ -278,6 +282,38 @@ TEST(State, ASceneThatTheHostLaunchedIsSavedOnceItPlaysAndNotWhenTheStopCancelle
     }
 }
 
+/// Track 1 plays step 0 of each bar, and step 5 once the second scene is launched at the bar's end.
+SequencerDocument WithASecondScene() {
+    SequencerDocument sequencer = PatternOn(0);
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[5] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 1;
+    return sequencer;
+}
+
+TEST(State, ASceneLaunchThatWaitsWhenTheHostRestoresAnotherSongNeitherPlaysNorIsSaved) {
+    constexpr int kOwnStep = 3;
+    const std::string restoredText = SongText(kOwnStep);
+    PluginRig rig;
+    rig.instance.LoadDocument(SongText(WithASecondScene()));
+    host::Player player{rig.instance};
+    player.SetTransport({.playing = true});
+    player.Render(2 * kFramesPerStep);
+    player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+    player.Render(4 * kFramesPerStep);
+    rig.instance.LoadDocument(restoredText);
+    const std::string restored = rig.instance.GetState();
+    player.Render(10 * kFramesPerStep);  // past the bar's end, where the launch was due
+
+    EXPECT_EQ(StepsIn(player.Render(16 * kFramesPerStep).front().left, 0, 16),
+              std::vector{kOwnStep});
+    const std::string saved = rig.instance.GetState();
+    EXPECT_TRUE(DocumentTextOf(saved) == restoredText);
+    EXPECT_TRUE(saved == restored);
+    EXPECT_DOUBLE_EQ(rig.instance.Controller().getParamNormalized(kSceneParamId), 0.0);
+}
+
 /// Under the thread sanitizer too.
 TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
@@ -346,6 +382,76 @@ TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
     rig.instance.LoadDocument(SongText(0));
     player.SetParameter(kLevel, 0.3);
     EXPECT_NEAR(noteLevel(player), kCentredHalf * 0.3, 1e-5);
+}
+
+/// Under the thread sanitizer too.
+TEST(StateThreads, ASceneLaunchThatPlaysDuringARestoreIsNotSavedWithTheRestoredSong) {
+    constexpr int kRestores = 24;
+    constexpr int kBlocksInABar = 16 * kFramesPerStep / 512 + 1;
+    const std::string launchingText = SongText(WithASecondScene());
+    const std::string restoredText = SongText(3);
+    PluginRig rig;
+    host::Player player{rig.instance};
+    player.SetTransport({.playing = true});
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::thread audio{[&] {
+        while (!stop) {
+            player.Render(player.BlockFrames());
+            ++blocks;
+            // As a host waits for its device between blocks, which makes a restore last a few.
+            std::this_thread::sleep_for(20us);
+        }
+    }};
+    const auto awaitBlocks = [&](int count) {
+        for (const int start = blocks; blocks < start + count;) {
+            std::this_thread::yield();
+        }
+    };
+    // The restore comes before the launch at the bar's end, or during it.
+    for (int restore = 0; restore < kRestores; ++restore) {
+        rig.instance.LoadDocument(launchingText);
+        player.SetParameter(kSceneParamId, 1.0 / 7);
+        awaitBlocks(1 + restore);
+        rig.instance.LoadDocument(restoredText);
+        awaitBlocks(kBlocksInABar);
+        EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText)
+            << "restore " << restore;
+    }
+    stop = true;
+    audio.join();
+}
+
+/// Slot k, counted from 0, holds a constant at k + 1 times `unit`, on the 16-bit scale.
+std::string SongWithSixSamples(int unit) {
+    PresetDocument preset = MakeInitialPreset();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotPreset& record = preset.slots[slot];
+        const auto value = static_cast<std::int16_t>(unit * (slot + 1));
+        record.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, value), 48000);
+        record.sample_length_smpl = record.sample_end_smpl = kSampleFrames;
+    }
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
+
+TEST(State, ASampleThatCannotBeReadLeavesItsSlotSilentAndTheOthersPlayTheRestoredOnes) {
+    constexpr int kUnit = 1024;
+    constexpr double kCentre = 0.70710678;  // cos 45 degrees
+    // Not base64, and base64 of a file that is no WAV.
+    for (const std::string_view unreadable : {"UklGR!!!", "UklGRg=="}) {
+        PluginRig rig;
+        rig.instance.LoadDocument(SongWithSixSamples(4 * kUnit));
+        const std::string restoredText = WithSampleText(SongWithSixSamples(kUnit), 1, unreadable);
+        rig.instance.LoadDocument(restoredText);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const double level = slot == 1 ? 0.0 : kUnit * (slot + 1) / 32768.0 * kCentre;
+            host::Player player{rig.instance};
+            player.NoteOn(slot, 60);
+            EXPECT_NEAR(player.Render(512).front().left[100], level, 1e-6)
+                << unreadable << ", slot " << slot + 1;
+        }
+        EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText) << unreadable;
+    }
 }
 
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {

@@ -37,10 +37,12 @@ public:
     ~SamplerCore();
 
     // Requests (sampler_requests.cpp). They take effect at the next block that renders, and one
-    // with a bad argument is ignored. These three may come from any thread but the audio thread.
+    // with a bad argument is ignored. These four may come from any thread but the audio thread.
 
     /// Copies the sample. It cuts the slot's voices, and all of it becomes playable.
     void LoadSample(int slot, std::span<const float> samples, double sampleRate);
+    /// Cuts the slot's voices and leaves it nothing to play, whatever its parameters say.
+    void ClearSample(int slot);
     void SetSlotParams(const SlotParamBlock& block);
     void SetMidiMappings(const LearnTable& controllers);
 

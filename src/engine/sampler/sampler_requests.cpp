@@ -12,6 +12,12 @@ void SamplerCore::LoadSample(int slot, std::span<const float> samples, double sa
     }
 }
 
+void SamplerCore::ClearSample(int slot) {
+    if (IsSlot(slot)) {
+        samples_[slot].Publish({});
+    }
+}
+
 void SamplerCore::SetSlotParams(const SlotParamBlock& block) {
     paramBlocks_.Publish(block);
 }

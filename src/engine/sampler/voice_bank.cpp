@@ -30,7 +30,7 @@ void VoiceBank::InstallSlotTable(const SlotParamTable& table) noexcept {
 void VoiceBank::InstallSample(int slot, const FloatSampleBuffer& sample) noexcept {
     voices_[slot].StopAll();
     padHeldNotes_[slot].reset();
-    samples_[slot] = &sample;
+    samples_[slot] = sample.samples.empty() ? nullptr : &sample;
     SlotParamRecord& record = table_.slots[slot];
     record.sample_start_smpl = 0;
     record.sample_end_smpl = record.sample_length_smpl = sample.Frames();

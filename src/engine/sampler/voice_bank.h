@@ -30,9 +30,10 @@ public:
     }
     [[nodiscard]] int ChannelOf(int slot) const noexcept { return table_.slots[slot].channel - 1; }
 
-    /// Cuts the slot's voices and makes the whole sample playable. The caller keeps it alive.
+    /// Cuts the slot's voices and makes the whole sample playable. The caller keeps it alive. An
+    /// empty one leaves the slot without a sample.
     void InstallSample(int slot, const FloatSampleBuffer& sample) noexcept;
-    /// Null until the slot has had one.
+    /// Null while the slot has none.
     [[nodiscard]] const FloatSampleBuffer* SampleOf(int slot) const noexcept {
         return samples_[slot];
     }

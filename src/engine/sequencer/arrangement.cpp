@@ -11,6 +11,11 @@ bool HasBegun(const LaunchSlot& launch, double playedUntil) {
     return launch.armed && launch.launchPosition < playedUntil;
 }
 
+// Not a cancellation, which may always pass: whatever was queued after it is taken after it.
+bool IsOfEarlierSong(const LaunchSlot& launch, std::uint64_t song) {
+    return launch.armed && launch.song < song;
+}
+
 bool ChannelsChange(const PatternSnapshot& before, const PatternSnapshot& after) {
     return after.trackCount < before.trackCount ||
            !std::ranges::equal(std::span{before.tracks}.first(before.trackCount),
@@ -72,10 +77,14 @@ void Arrangement::CommitLaunches(const BlockPlace& place) noexcept {
     CommitLaunchesWhere([&place](double start) { return place.HasPassed(start); });
 }
 
-void Arrangement::TakeLaunches(LaunchQueue& scenes, LaunchQueue& tracks,
-                               double playedUntil) noexcept {
-    const LaunchSlot* scene = scenes.Take();
-    const LaunchSlot* track = tracks.Take();
+void Arrangement::TakeLaunches(LaunchQueue& scenes, LaunchQueue& tracks, double playedUntil,
+                               std::uint64_t song) noexcept {
+    const auto take = [song](LaunchQueue& queue) {
+        const LaunchSlot* launch = queue.Take();
+        return launch && !IsOfEarlierSong(*launch, song) ? launch : nullptr;
+    };
+    const LaunchSlot* scene = take(scenes);
+    const LaunchSlot* track = take(tracks);
     if ((scene && HasBegun(dueSceneLaunch_, playedUntil)) ||
         (track && HasBegun(dueTrackLaunch_, playedUntil))) {
         CommitBegunLaunches(playedUntil);
@@ -86,6 +95,16 @@ void Arrangement::TakeLaunches(LaunchQueue& scenes, LaunchQueue& tracks,
     if (track) {
         dueTrackLaunch_ = *track;
     }
+}
+
+void Arrangement::ForgetEarlierSongs(std::uint64_t song) noexcept {
+    for (LaunchSlot* launch : {&dueSceneLaunch_, &dueTrackLaunch_}) {
+        if (IsOfEarlierSong(*launch, song)) {
+            launch->armed = false;
+        }
+    }
+    committedScene_.reset();
+    committedTrackPattern_.reset();
 }
 
 void Arrangement::CancelLaunches(double playedUntil) noexcept {

@@ -39,7 +39,12 @@ public:
 
     /// Replaces the pattern that is heard. True when it takes a track off its channel.
     [[nodiscard]] bool SetLivePattern(const PatternSnapshot& pattern, double playedUntil) noexcept;
-    void TakeLaunches(LaunchQueue& scenes, LaunchQueue& tracks, double playedUntil) noexcept;
+    /// Ignores a launch queued for a song before `song`.
+    void TakeLaunches(LaunchQueue& scenes, LaunchQueue& tracks, double playedUntil,
+                      std::uint64_t song) noexcept;
+    /// Once a new song has begun: forgets, unplayed, the launches queued for one before `song`,
+    /// and what launches made current that has not been taken.
+    void ForgetEarlierSongs(std::uint64_t song) noexcept;
     /// Makes the launches that have passed the live pattern.
     void CommitLaunches(const BlockPlace& place) noexcept;
     /// Forgets the launches that have not begun.

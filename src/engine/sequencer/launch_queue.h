@@ -22,6 +22,8 @@ struct LaunchSlot {
     /// current one; `kUnnamedPattern` when it was queued by its pattern record alone.
     std::int32_t track = kUnnamedPattern;
     std::int32_t trackPattern = kUnnamedPattern;
+    /// The song for which it was queued, as `SequencerCore` counts them; it never plays in another.
+    std::uint64_t song = 0;
 
     static constexpr std::int32_t kUnnamedScene = -1;
     static constexpr std::int32_t kUnnamedPattern = -1;

@@ -20,12 +20,15 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {
 }
 
 void NoteLaunches(AudioEngine& engine) noexcept {
-    if (const auto scene = engine.Sequencer.TakeLaunchedScene()) {
-        engine.Changes.NoteScene(*scene);
-    }
-    if (const auto launched = engine.Sequencer.TakeLaunchedTrackPattern()) {
-        engine.Changes.NoteTrackPattern(launched->track, launched->pattern);
-    }
+    engine.Sequencer.NoteLaunched(
+        [&engine](std::optional<int> scene, std::optional<TrackPattern> launched) {
+            if (scene) {
+                engine.Changes.NoteScene(*scene);
+            }
+            if (launched) {
+                engine.Changes.NoteTrackPattern(launched->track, launched->pattern);
+            }
+        });
 }
 
 }  // namespace kuv

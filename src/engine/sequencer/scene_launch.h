@@ -17,7 +17,7 @@ void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept;
 
 /// Audio thread, after the sequencer's block. Notes for the stored document the scene or the
 /// track's pattern that a launch has made current; a launch that the transport's stop cancelled
-/// makes none.
+/// makes none, and nor does one that a restore dropped.
 void NoteLaunches(AudioEngine& engine) noexcept;
 
 }  // namespace kuv

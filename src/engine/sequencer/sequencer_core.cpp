@@ -114,6 +114,7 @@ void SequencerCore::RunSequencerBlock(const HostTransport& transport, double sam
 }
 
 std::optional<double> SequencerCore::LaunchScene(int scene) noexcept {
+    const std::uint64_t song = song_.load();
     if (const InstalledScenes* installed = sceneInstalls_.Take()) {
         scenes_ = installed;
     }
@@ -123,12 +124,20 @@ std::optional<double> SequencerCore::LaunchScene(int scene) noexcept {
     const double position = NextLaunchPosition(positions_.songPosition, scenes_->launchResolution);
     LaunchSlot launch = scenes_->launches[scene];
     launch.scene = scene;
+    launch.song = song;
     sceneLaunches_.PublishFromAudioThread(launch, position);
     return position;
 }
 
 void SequencerCore::BeginSequencerBlock() noexcept {
     const PatternSnapshot* pattern = livePatterns_.Take();
+    // Read after the pattern: a restore begins its song before it gives the song's pattern, which
+    // must not go into a launch of the song before.
+    if (const std::uint64_t song = song_.load(); song != blockSong_) {
+        blockSong_ = song;
+        arrangement_.ForgetEarlierSongs(song);
+        ShowWaitingSceneLaunch();
+    }
     if (pattern && arrangement_.SetLivePattern(*pattern, PlayedUntil())) {
         FlushTracks(kAllTracks);
     }
@@ -157,7 +166,7 @@ void SequencerCore::AdvanceSequencer(const HostTransport& transport, double bloc
         .loopEnd = jumpedBack ? lastBlockEnd_ : std::nullopt,
     };
 
-    arrangement_.TakeLaunches(sceneLaunches_, trackLaunches_, PlayedUntil());
+    arrangement_.TakeLaunches(sceneLaunches_, trackLaunches_, PlayedUntil(), blockSong_);
     arrangement_.CommitLaunches(place);
     ShowWaitingSceneLaunch();
     const bool restarted = arrangement_.FollowRestart(barRestart_, place, PlayedUntil());
@@ -235,12 +244,14 @@ void SequencerCore::ShowWaitingSceneLaunch() noexcept {
     const LaunchSlot& waiting = arrangement_.DueSceneLaunch();
     // The position first: a reader that sees the scene sees its position.
     waitingScenePosition_.store(waiting.launchPosition);
+    waitingSceneSong_.store(waiting.song);
     waitingScene_.store(waiting.armed ? waiting.scene : LaunchSlot::kUnnamedScene);
 }
 
 std::optional<SceneAtPosition> SequencerCore::WaitingSceneLaunch() const noexcept {
     const std::int32_t scene = waitingScene_.load();
-    if (scene == LaunchSlot::kUnnamedScene) {
+    // A block that began before a restore may show the launch that the restore dropped.
+    if (scene == LaunchSlot::kUnnamedScene || waitingSceneSong_.load() != song_.load()) {
         return std::nullopt;
     }
     return SceneAtPosition{scene, waitingScenePosition_.load()};

@@ -68,6 +68,10 @@ public:
     void QueueTrackRecord(PatternRecordView record, double position, int track,
                           std::int32_t pattern = LaunchSlot::kUnnamedPattern);
     void CancelTrackLaunch();
+    /// For a restore, before it installs its song: no launch queued so far plays, since each
+    /// belongs to the song being replaced. Returns once the audio thread notes nothing more that
+    /// such a launch made current.
+    void DropLaunches();
     void SetUseSequencer(bool on);
     /// What the last `SetUseSequencer` asked for.
     [[nodiscard]] bool UseSequencer() const noexcept { return useSequencer_; }
@@ -106,13 +110,22 @@ public:
     /// Queues an installed scene for the next point of the launch grid and returns that point.
     /// Nothing while stopped, or when the scene, which is 0..7, has no pattern.
     [[nodiscard]] std::optional<double> LaunchScene(int scene) noexcept;
-    /// The scene that a launch has made current since the last call, when the launch was named.
-    [[nodiscard]] std::optional<int> TakeLaunchedScene() noexcept {
-        return arrangement_.TakeCommittedScene();
-    }
-    /// The same for a track's pattern.
-    [[nodiscard]] std::optional<TrackPattern> TakeLaunchedTrackPattern() noexcept {
-        return arrangement_.TakeCommittedTrackPattern();
+    /// After the block. Calls `note` with the scene and the track's pattern, each optional, that
+    /// named launches have made current since the last call, unless a restore has begun a new song
+    /// since the block began: then they belong to the song replaced. `DropLaunches` waits while
+    /// this runs, so that nothing noted here reaches the song that replaces it.
+    template <typename Note>
+    void NoteLaunched(Note&& note) noexcept {
+        const std::optional<int> scene = arrangement_.TakeCommittedScene();
+        const std::optional<TrackPattern> trackPattern = arrangement_.TakeCommittedTrackPattern();
+        if (!scene && !trackPattern) {
+            return;
+        }
+        notingLaunches_.store(true);
+        if (song_.load() == blockSong_) {
+            note(scene, trackPattern);
+        }
+        notingLaunches_.store(false);
     }
 
 private:
@@ -166,6 +179,11 @@ private:
     std::atomic<bool> resetRequested_{false};
     std::atomic<std::int32_t> waitingScene_{LaunchSlot::kUnnamedScene};
     std::atomic<double> waitingScenePosition_{0.0};
+    std::atomic<std::uint64_t> waitingSceneSong_{0};
+    /// Counts the songs that restores have begun. Each launch carries the one it was queued for.
+    std::atomic<std::uint64_t> song_{0};
+    /// While the audio thread notes what launches made current.
+    std::atomic<bool> notingLaunches_{false};
     PlayPositions positions_;
 
     const InstalledScenes* scenes_ = nullptr;
@@ -179,6 +197,8 @@ private:
                                                   {5, generated_}}};
     /// Nothing unless the last block ran.
     std::optional<double> lastBlockEnd_;
+    /// The song when the block began.
+    std::uint64_t blockSong_ = 0;
 };
 
 }  // namespace kuv

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "engine/sequencer/sequencer_core.h"
@@ -81,10 +82,12 @@ void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, do
     launch.track = names.track;
     launch.trackPattern = names.trackPattern;
     const std::lock_guard lock{sequencerMutex_};
+    launch.song = song_;
     queue.PublishLaunchSlot(launch);
     if (launch.scene != LaunchSlot::kUnnamedScene) {
         // Shown at once, for an editor that opens before the next block takes the launch in.
         waitingScenePosition_.store(position);
+        waitingSceneSong_.store(launch.song);
         waitingScene_.store(launch.scene);
     }
 }
@@ -92,6 +95,18 @@ void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, do
 void SequencerCore::CancelTrackLaunch() {
     const std::lock_guard lock{sequencerMutex_};
     trackLaunches_.CancelLaunch();
+}
+
+void SequencerCore::DropLaunches() {
+    {
+        const std::lock_guard lock{sequencerMutex_};
+        ++song_;
+        waitingScene_.store(LaunchSlot::kUnnamedScene);
+    }
+    // The audio thread is a few steps from done, and never waits for this one.
+    while (notingLaunches_.load()) {
+        std::this_thread::yield();
+    }
 }
 
 void SequencerCore::SetUseSequencer(bool on) {

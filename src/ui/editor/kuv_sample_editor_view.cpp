@@ -558,6 +558,7 @@ void KuvSampleEditorViewWin::FollowEngineState() {
     }
     FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
+    actions_.sequencer.launcher.ForgetQueuedLaunches();
     RefreshAll();
     document_.ResetUndoHistory();
     ApplySequencerVisibility();

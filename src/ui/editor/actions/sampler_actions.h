@@ -69,6 +69,9 @@ public:
 private:
     void ReadMeters();
     void ApplyMidiChannelOverride();
+    /// Says once which slots of a restored state have a sample that could not be read, and are
+    /// silent for that.
+    void ReportUnreadableSamples();
     /// Mirrors what automation and learned controllers changed, without reporting it back.
     void PollSlotParamChanges();
     void AfterUndoStep();

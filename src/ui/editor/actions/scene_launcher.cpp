@@ -192,6 +192,13 @@ void SceneLauncher::AdoptWaitingLaunch() {
     }
 }
 
+void SceneLauncher::ForgetQueuedLaunches() {
+    pendingScene_ = {};
+    pendingPattern_ = {};
+    lastLaunchCheckValid_ = false;
+    context_.feedback.Refresh(PanelId::Sequencer);
+}
+
 void SceneLauncher::Follow(LaunchMarker& marker, bool push) {
     const LaunchMarker followed = std::exchange(marker, LaunchMarker{});
     if (&marker == &pendingScene_) {

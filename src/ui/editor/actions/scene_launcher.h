@@ -44,6 +44,9 @@ public:
     /// As the editor opens: shows, and follows at its point, the scene launch that waits in the
     /// engine, which an editor that has closed since may have queued.
     void AdoptWaitingLaunch();
+    /// After a restored state, whose restore dropped the launches queued for the song before it:
+    /// the document follows none of them.
+    void ForgetQueuedLaunches();
     /// Tells the host which scene is current, when that changed.
     void ReportScene();
 

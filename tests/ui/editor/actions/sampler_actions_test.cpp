@@ -93,6 +93,21 @@ TEST(SamplerActions, AutomationMovesTheSlotWithoutAnEcho) {
     EXPECT_THAT(rig.reports, ElementsAre(Report{0, ToIndex(SlotTarget::Coarse), 3}));
 }
 
+TEST(SamplerActions, SayOnceWhichSlotsOfARestoredStateHoldASampleThatCannotBeRead) {
+    for (const auto& [slots, message] :
+         {std::pair{0b10U, "Could not read the sample of slot 2."},
+          {0b1001U, "Could not read the samples of slots 1 and 4."},
+          {0b110010U, "Could not read the samples of slots 2, 5 and 6."}}) {
+        SamplerRig rig;
+        rig.rig.engine->UnreadableSamples = slots;  // as the restore leaves them
+        rig.Tick();
+        EXPECT_EQ(rig.feedback.question, (Texts{"Load failed", message}));
+        rig.feedback.question = {};
+        rig.Tick();
+        EXPECT_EQ(rig.feedback.question, Texts{}) << message;
+    }
+}
+
 TEST(SamplerActions, MidiFollowAndTheOutputBypassOutliveTheEditor) {
     SamplerRig rig;
     rig.document.preset.slots[0].channel = 0;  // As a file may hold it.

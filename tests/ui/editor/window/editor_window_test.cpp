@@ -556,6 +556,86 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
     }
 }
 
+TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
+    constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
+    constexpr int kOwnStep = 3;        // of the restored song, which is in its first scene
+    constexpr int kShownHeightWithSequencer = 829;
+    // At zoom 1.1: the second scene pad, and the second pattern pad of the selected first track.
+    constexpr int kSecondScenePad[] = {293, 391};
+    constexpr int kSecondPatternPad[] = {228, 797};
+    // The second scene plays the second pattern of track 1, and launches at the bar's end.
+    const auto song = [](int firstStep, int secondStep) {
+        SequencerDocument sequencer = MakeDefaultSequencerDocument();
+        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[firstStep] = 1;
+        sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[secondStep] = 1;
+        sequencer.chordPresets[0].patterns[0] = 1;
+        sequencer.chordPresets[1].patterns[0] = 2;
+        sequencer.sceneLaunchResolution = 1;
+        return PresetWithASample(sequencer, true);
+    };
+    const std::string restoredText = song(kOwnStep, 9);
+    enum class Source { HostParameter, ScenePad, PatternPad };
+    struct Case {
+        const char* launch;
+        Source source;
+        bool staysOpen;  // The window is open through the restore; else it closes before.
+    };
+    const Case cases[] = {
+        {"the host's scene parameter, the window closed", Source::HostParameter, false},
+        {"the host's scene parameter, the window open", Source::HostParameter, true},
+        {"the window's scene pad, the window closed", Source::ScenePad, false},
+        {"the window's scene pad, the window open", Source::ScenePad, true},
+        // A pattern launches on the next sixteenth.
+        {"the window's pattern pad, the window closed", Source::PatternPad, false},
+        {"the window's pattern pad, the window open", Source::PatternPad, true},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.launch;
+        PluginRig host;
+        host.instance.LoadDocument(song(0, 5));
+        host::Player player{host.instance};
+        host::EditorWindow window{host.instance.Controller()};
+        window.Open();
+        for (auto waited = 0ms;
+             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        player.SetTransport({.playing = true});
+        player.Render(player.BlockFrames());
+        window.Run(kFewTicks);
+        if (c.source == Source::HostParameter) {
+            player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+            player.Render(player.BlockFrames());
+        } else {
+            const int* pad = c.source == Source::ScenePad ? kSecondScenePad : kSecondPatternPad;
+            window.Click(pad[0], pad[1]);
+        }
+        window.Run(kFewTicks);  // The editor shows the launch, which waits for its point.
+        if (!c.staysOpen) {
+            window.Close();
+        }
+        host.instance.LoadDocument(restoredText);
+        window.Run(kFewTicks);
+        // An open editor saves the restored song as it writes it, naming its theme.
+        const std::string restored = DocumentTextOf(host.instance.GetState());
+        EXPECT_TRUE(c.staysOpen || restored == restoredText) << label;
+        player.Render(kBarFrames - 2 * player.BlockFrames());
+        // Had it followed the launch, the editor would now play the restored song's second scene.
+        window.Run(kFewTicks);
+
+        EXPECT_EQ(StepsIn(player.Render(kBarFrames).front().left, 0, 16), std::vector{kOwnStep})
+            << label;
+        window.Run(kFewTicks);
+        EXPECT_TRUE(DocumentTextOf(host.instance.GetState()) == restored) << label;
+        if (c.staysOpen) {
+            window.Close();
+            EXPECT_TRUE(DocumentTextOf(host.instance.GetState()) == restored)
+                << label << ": what the closing editor handed back";
+        }
+    }
+}
+
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();

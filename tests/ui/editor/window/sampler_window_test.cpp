@@ -1,6 +1,7 @@
 // The sampler's controls as a host sees them: through the editor window of the built bundle.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +63,12 @@ constexpr DesignPoint kUndo{632.0, 25.0};
 constexpr DesignPoint kPresetsChip{841.0, 25.0};
 constexpr DesignPoint kFirstPresetFile{545.0, 126.0};
 constexpr DesignPoint kCloseBrowserChip{862.0, 42.0};
+/// While the sequencer is off: the alert's OK, a point of that button beside its label, and the
+/// line of a message of one line, which runs from the panel's left to its right.
+constexpr DesignPoint kAlertOk{651.0, 201.0};
+constexpr DesignPoint kAlertOkFace{634.0, 194.0};
+constexpr DesignPoint kAlertMessageLeft{350.0, 159.0};
+constexpr double kAlertMessageRight = 672.0;
 
 /// A preset whose six slots hold 16-bit samples of `frames` each, so that its WAV data weigh
 /// 6 x (44 + 2 x `frames`) bytes.
@@ -245,6 +252,57 @@ TEST_F(SamplerWindowTest, ATakeThatEndedWithTheEditorClosedOutlivesARestartOfThe
     // At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
     EXPECT_NEAR(static_cast<double>(FileSize(recordings.files[0]).value_or(0)),
                 44.0 + 2.0 * kTakeFrames * 2 / 3, 2.0 * player.BlockFrames());
+}
+
+TEST_F(SamplerWindowTest, SaysOnceWhichSlotOfARestoredSongHasASampleThatCannotBeRead) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "pictures of the window are taken on Linux";
+#else
+    // The OK button is light; the window behind the alert is dark, and darkened.
+    const auto alertIsUp = [this] {
+        const std::uint32_t colour = window.ColourAt(static_cast<int>(kAlertOkFace.x * kZoom),
+                                                     static_cast<int>(kAlertOkFace.y * kZoom));
+        return std::ranges::all_of(std::array{16, 8, 0},
+                                   [colour](int shift) { return (colour >> shift & 0xFF) > 0x80; });
+    };
+    const auto messageLine = [this] {
+        std::vector<std::uint32_t> colours;
+        for (double x = kAlertMessageLeft.x; x < kAlertMessageRight; x += 1 / kZoom) {
+            colours.push_back(window.ColourAt(static_cast<int>(x * kZoom),
+                                              static_cast<int>(kAlertMessageLeft.y * kZoom)));
+        }
+        return colours;
+    };
+    const std::string song = PresetWithSixSamples(480);
+    rig.instance.LoadDocument(song);
+    window.Run(kFewTicks);
+    ASSERT_FALSE(alertIsUp());
+
+    rig.instance.LoadDocument(WithSampleText(song, 1, "UklGR!!!"));
+    window.Run(kFewTicks);
+    ASSERT_TRUE(alertIsUp()) << "for a window that is open";
+    const auto namingSlot2 = messageLine();
+    Click(kAlertOk);
+    EXPECT_FALSE(alertIsUp());
+
+    window.Close();
+    rig.instance.LoadDocument(WithSampleText(song, 4, "UklGRg=="));
+    window.Open();
+    window.Run(kFewTicks);
+    ASSERT_TRUE(alertIsUp()) << "for a window that opens after the restore";
+    EXPECT_NE(messageLine(), namingSlot2) << "it names the slot";
+    Click(kAlertOk);
+    window.Close();
+    window.Open();
+    window.Run(kFewTicks);
+    EXPECT_FALSE(alertIsUp()) << "it says so once";
+
+    rig.instance.LoadDocument(WithSampleText(song, 1, "UklGR!!!"));
+    window.Run(kFewTicks);
+    ASSERT_TRUE(alertIsUp());
+    EXPECT_EQ(messageLine(), namingSlot2) << "the same words for the same slot";
+    Click(kAlertOk);
+#endif
 }
 
 TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
