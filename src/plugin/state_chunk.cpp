@@ -116,12 +116,11 @@ void RefreshDocument(AudioEngine& engine) {
     KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
 }
 
-/// The generation moves with the text, so that an editor which has not yet read this text cannot
-/// write its own over it. What the engine changed before belongs to the text replaced.
+/// With the document mutex held. The generation moves with the text, so that an editor which has
+/// not yet read this text cannot write its own over it. What the engine changed before belongs to
+/// the text replaced.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
-    Bytes blob{text.begin(), text.end()};
-    const std::scoped_lock lock{engine.DocumentMutex};
-    engine.DocumentBlob.swap(blob);
+    engine.DocumentBlob.assign(text.begin(), text.end());
     engine.Changes.Settle();
     ++engine.StateGeneration;
 }
@@ -168,24 +167,21 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     // The launches that wait belong to the document being replaced, and so does what they make
     // current until they are dropped.
     engine.Sequencer.DropLaunches();
-    {
-        // What the engine changed so far belongs to the document being replaced: a save meanwhile
-        // must not lay that document's scene over the live pattern that this chunk brings.
-        // A take that no editor has collected belongs to that document too, but it is still kept
-        // on disk.
-        const std::scoped_lock lock{engine.DocumentMutex};
-        engine.Changes.Settle();
-        KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
-    }
     const CombinedDocument document{AsText(*text)};
-
-    const bool hasLivePattern =
-        RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
-    RestoreEditorSize(engine, reader);
-    LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
-
-    engine.NoteStateRestored();
-    StoreDocument(engine, *text);
+    {
+        // A save on another thread gets the song being replaced, with its sequencer's state and
+        // the editor's size, or this one with its own, never a mixture. What the engine changed so
+        // far belongs to the song being replaced, and so does a take that no editor has collected,
+        // which is still kept on disk.
+        const std::scoped_lock lock{engine.DocumentMutex};
+        KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
+        const bool hasLivePattern =
+            RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
+        RestoreEditorSize(engine, reader);
+        LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
+        engine.NoteStateRestored();
+        StoreDocument(engine, *text);
+    }
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
     engine.UnreadableSamples = RestoreSamplerState(hooks, document, AsText(*text));

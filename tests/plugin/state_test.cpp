@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -452,6 +453,33 @@ TEST(State, ASampleThatCannotBeReadLeavesItsSlotSilentAndTheOthersPlayTheRestore
         }
         EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText) << unreadable;
     }
+}
+
+TEST(StateThreads, ASaveDuringARestoreHoldsOneSongWithItsOwnSizeAndSequencer) {
+    constexpr int kRestores = 200;
+    const std::string first = Chunk(SongText(1), SequencerChunk({}, "", 10), 900, 700);
+    const std::string second = Chunk(SongText(3), SequencerChunk({}, "", 30), 1100, 800);
+    PluginRig rig;
+    // What a save of each holds, when nothing happens meanwhile.
+    std::array<std::string, 2> whole;
+    for (const int song : {0, 1}) {
+        rig.instance.SetState(song ? second : first);
+        whole[song] = rig.instance.GetState();
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<int> mixed{0};
+    std::thread host{[&] {
+        while (!stop) {
+            const std::string saved = rig.instance.GetState();
+            mixed += saved != whole[0] && saved != whole[1];
+        }
+    }};
+    for (int restore = 0; restore < kRestores; ++restore) {
+        rig.instance.SetState(restore % 2 ? first : second);
+    }
+    stop = true;
+    host.join();
+    EXPECT_EQ(mixed, 0) << "saves that mixed two songs";
 }
 
 TEST(State, ASettingThatEndsAsStoredLeavesTheTextByteForByte) {
