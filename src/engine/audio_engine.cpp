@@ -13,7 +13,6 @@ void AudioEngine::SetActive(bool active) noexcept {
 
 void AudioEngine::NoteStateRestored() noexcept {
     Sampler.DiscardParamChanges();
-    Sampler.ForgetRecentValues();
     Notifications.Discard();
 }
 

@@ -40,8 +40,7 @@ struct AudioEngine {
     /// The audio thread's only entry. Takes no lock, and allocates only at the end of a take.
     void ProcessBlock(Steinberg::Vst::ProcessData& data) noexcept;
     /// Any thread but the audio thread, before a restored state is handed over. Drops the reports
-    /// that the editor has not read, and lets the restored settings stand over what automation set
-    /// a moment ago, because those speak of the document that is being replaced.
+    /// that the editor has not read, because they speak of the document that is being replaced.
     void NoteStateRestored() noexcept;
 
     /// What automation and learned controllers changed since the stored document was replaced.

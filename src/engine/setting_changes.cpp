@@ -7,11 +7,12 @@ constexpr std::uint64_t kValueMask = 0xFFFF;
 
 }  // namespace
 
-void SettingChanges::NoteSlotParam(const ParamChange& change) noexcept {
-    if (IsSlot(change.slot)) {
-        Note(static_cast<std::size_t>(change.slot * kSlotTargetCount + ToIndex(change.target)),
-             change.value);
+std::uint64_t SettingChanges::NoteSlotParam(const ParamChange& change) noexcept {
+    if (!IsSlot(change.slot)) {
+        return 0;
     }
+    return Note(static_cast<std::size_t>(change.slot * kSlotTargetCount + ToIndex(change.target)),
+                change.value);
 }
 
 void SettingChanges::NoteScene(int scene) noexcept {
@@ -26,11 +27,12 @@ void SettingChanges::NoteTrackPattern(int track, int pattern) noexcept {
     }
 }
 
-void SettingChanges::Note(std::size_t cell, std::int32_t value) noexcept {
+std::uint64_t SettingChanges::Note(std::size_t cell, std::int32_t value) noexcept {
     const std::uint64_t number = latest_.load(std::memory_order_relaxed) + 1;
     const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
     cells_[cell].store(number << kValueBits | bits, std::memory_order_release);
     latest_.store(number, std::memory_order_release);
+    return number;
 }
 
 SettingChanges::Taken SettingChanges::Take() {

@@ -32,7 +32,8 @@ public:
     };
 
     /// Audio thread. The value fits the 12 bits of a change word, as every target's range does.
-    void NoteSlotParam(const ParamChange& change) noexcept;
+    /// The change's number; 0 for a slot that does not exist.
+    std::uint64_t NoteSlotParam(const ParamChange& change) noexcept;
     /// Audio thread; for a scene that a launch has made current.
     void NoteScene(int scene) noexcept;
     /// Audio thread; for a track's pattern that a launch has made current.
@@ -41,8 +42,12 @@ public:
     /// What changed since the last `Take` or `Settle`. A change that arrives meanwhile may come
     /// once more with the next call, but none is missed.
     [[nodiscard]] Taken Take();
-    /// Forgets what changed so far, because the stored document has been replaced since.
-    void Settle() noexcept { taken_ = latest_.load(std::memory_order_acquire); }
+    /// Forgets what changed so far, because the stored document has been replaced since. The
+    /// number of the latest change forgotten.
+    std::uint64_t Settle() noexcept {
+        taken_ = latest_.load(std::memory_order_acquire);
+        return taken_;
+    }
     /// Forgets what changed up to the last time that the reader of the engine's reports ran out
     /// of them, and no more, because a text built from what it read has replaced the stored
     /// document: what a save took up meanwhile into the text replaced is taken up again.
@@ -74,7 +79,7 @@ private:
     /// A cell holds the change's number above the value's 16 bits; 0 for no change yet.
     static constexpr int kValueBits = 16;
 
-    void Note(std::size_t cell, std::int32_t value) noexcept;
+    std::uint64_t Note(std::size_t cell, std::int32_t value) noexcept;
 
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
     std::array<std::atomic<std::uint64_t>, kCellCount> cells_{};

@@ -118,10 +118,11 @@ void RefreshDocument(AudioEngine& engine) {
 
 /// With the document mutex held. The generation moves with the text, so that an editor which has
 /// not yet read this text cannot write its own over it. What the engine changed before belongs to
-/// the text replaced.
+/// the text replaced, and the values that automation and learned controllers set for it do not
+/// outlast the restored settings.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
     engine.DocumentBlob.assign(text.begin(), text.end());
-    engine.Changes.Settle();
+    engine.Sampler.ForgetValuesNotedUpTo(engine.Changes.Settle());
     ++engine.StateGeneration;
 }
 

@@ -175,6 +175,40 @@ TEST(Sampler, AnAbsentEditorEndsUpWithTheNewestValueButNoneFromBeforeARestore) {
     EXPECT_TRUE(rig.ReportedValues().empty());
 }
 
+TEST(Sampler, ARestoredBlockOutlastsTheValuesThatTheStoredSongForgotAndNoOthers) {
+    // The restore settles the stored song's changes at some moment, and the block comes later;
+    // an automated level is set before that moment, or after it in a block rendered before the
+    // forgetting reaches the audio thread. Level 100 is the restored block's.
+    struct Case {
+        const char* when;
+        bool afterTheSettle;
+        float level;  // of the note, centred
+    };
+    const Case cases[] = {{"before the settle", false, kCentre},
+                          {"after the settle", true, kCentre / 2}};
+    for (const Case& c : cases) {
+        CountingRig rig;
+        const auto automate = [&] {
+            rig.Automate(SlotParamId(0, SlotTarget::Level), 0.5);
+            rig.Render(1);
+        };
+        if (!c.afterTheSettle) {
+            automate();
+        }
+        const std::uint64_t settled = rig.engine->Changes.Settle();
+        if (c.afterTheSettle) {
+            automate();
+        }
+        rig.sampler.ForgetValuesNotedUpTo(settled);
+        rig.SendParams();
+        rig.NoteOn(60);
+        EXPECT_NEAR(rig.Render(4800).back(), c.level, 1e-4) << c.when;
+        // What the stored song takes up next is what plays.
+        const SettingChanges::Taken taken = rig.engine->Changes.Take();
+        EXPECT_EQ(taken.slotParams.size(), c.afterTheSettle ? 1U : 0U) << c.when;
+    }
+}
+
 TEST(Sampler, RoutesToItsBusAndCopesWithOddOnes) {
     CountingRig rig;
     rig.table.masterOutputDb = -20;

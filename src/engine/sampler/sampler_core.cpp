@@ -98,10 +98,9 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     // Taken first and applied last: a sample that was sent ahead of its parameters must not arrive
     // after them, because it resets the playable range.
     const SlotParamBlock* block = paramBlocks_.Take();
-    if (const std::uint32_t forgets = recentValueForgets_; forgets != recentValueForgetsSeen_) {
-        recentValueForgetsSeen_ = forgets;
-        ForgetValuesRenderedBefore();
-    }
+    // Before the block, which may be the restored song's that the forgotten values must not
+    // outlast.
+    ForgetValuesNotedUpTo();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const FloatSampleBuffer* sample = samples_[slot].Take()) {
             InstallSample(slot, *sample);
@@ -116,10 +115,14 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     }
 }
 
-void SamplerCore::ForgetValuesRenderedBefore() noexcept {
-    // What the host sent with this block, ahead of the first frame, came after the restore.
-    const auto forget = [this](auto& value) {
-        if (value && value->frame < frameCounter_) {
+void SamplerCore::ForgetValuesNotedUpTo() noexcept {
+    const std::uint64_t upTo = forgetUpTo_;
+    if (upTo == forgottenUpTo_) {
+        return;
+    }
+    forgottenUpTo_ = upTo;
+    const auto forget = [upTo](auto& value) {
+        if (value && value->noted <= upTo) {
             value.reset();
         }
     };

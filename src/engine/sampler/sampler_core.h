@@ -83,9 +83,10 @@ public:
     /// Any thread.
     void DiscardParamChanges() noexcept { paramChanges_.Discard(); }
     /// Any thread but the audio thread, before the parameter block of a restored song is sent:
-    /// what automation and learned controllers set so far belongs to the song replaced, and does
-    /// not outlast that block.
-    void ForgetRecentValues() noexcept { ++recentValueForgets_; }
+    /// what automation and learned controllers set up to change `number` of the setting changes,
+    /// which the stored document has forgotten too, belongs to the song replaced and does not
+    /// outlast that block. What they set since stays, as it does for the stored document.
+    void ForgetValuesNotedUpTo(std::uint64_t number) noexcept { forgetUpTo_ = number; }
     /// (counter << 16) | (channel << 8) | controller number.
     [[nodiscard]] std::uint32_t LastController() const noexcept { return lastController_; }
     /// -100..100; 0 for what is no slot or no `ControlTarget`.
@@ -131,14 +132,18 @@ private:
         int slot = 0;
         bool start = false;
     };
+    /// `noted`: the number of the setting change that it made, which a value that changes
+    /// nothing keeps from the one before; 0 for none.
     struct HostValue {
         std::uint64_t frame = 0;
         std::int32_t value = 0;
+        std::uint64_t noted = 0;
     };
     struct LearnedValue {
         std::uint64_t frame = 0;
         int channel = 0;
         int controllerValue = 0;
+        std::uint64_t noted = 0;
     };
     template <typename Value>
     using ByTarget = std::array<std::optional<Value>, kSlotTargetCount>;
@@ -165,13 +170,13 @@ private:
     void ReportController(int channel, int controller) noexcept;
     void RequestLearnedScene(int controller, int value) noexcept;
     void ApplyLearnedCc(int channel, int controller, int value) noexcept;
-    void ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept;
+    /// The number of the latest setting change that it made; 0 for none.
+    std::uint64_t ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept;
     void ApplySlotParamBlock(const SlotParamBlock& block) noexcept;
-    /// Of what automation and learned controllers set, keeps only what came since the last frame
-    /// rendered, for the next parameter block not to spare.
-    void ForgetValuesRenderedBefore() noexcept;
-    /// Tells the editor and the stored document when that changes the setting.
-    void ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
+    void ForgetValuesNotedUpTo() noexcept;
+    /// Tells the editor and the stored document when that changes the setting. The number of the
+    /// setting change; 0 when the setting stays.
+    std::uint64_t ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
     [[nodiscard]] bool IsRecent(std::uint64_t frame) const noexcept;
 
     // Towards the audio thread.
@@ -185,7 +190,7 @@ private:
     std::atomic<float> previewLevel_{1.0F};
     std::atomic<bool> bypassOutputs_{false};
     std::atomic<std::uint32_t> pitchBendResets_{0};
-    std::atomic<std::uint32_t> recentValueForgets_{0};
+    std::atomic<std::uint64_t> forgetUpTo_{0};
 
     // Towards the user interface.
     ParamChangeRing paramChanges_;
@@ -207,7 +212,7 @@ private:
     double sampleRate_ = kDefaultSampleRate;
     std::uint64_t frameCounter_ = 0;
     std::uint32_t pitchBendResetsSeen_ = 0;
-    std::uint32_t recentValueForgetsSeen_ = 0;
+    std::uint64_t forgottenUpTo_ = 0;
     bool hostPlaying_ = false;
     bool hostWasPlaying_ = false;
 };

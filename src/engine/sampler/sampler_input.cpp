@@ -40,8 +40,10 @@ void SamplerCore::HandleMidiEvent(const MidiEventRecord& event, bool fromHost) n
 }
 
 void SamplerCore::SetHostValue(int slot, SlotTarget target, std::int32_t value) noexcept {
-    hostValues_[slot][ToIndex(target)] = {frameCounter_, value};
-    ChangeSlotParam(slot, target, value);
+    auto& entry = hostValues_[slot][ToIndex(target)];
+    const std::uint64_t before = entry && entry->value == value ? entry->noted : 0;
+    const std::uint64_t noted = ChangeSlotParam(slot, target, value);
+    entry = HostValue{frameCounter_, value, noted != 0 ? noted : before};
 }
 
 void SamplerCore::SetLiveModulation(int channel, ControlTarget target, int value) noexcept {
@@ -84,48 +86,63 @@ void SamplerCore::RequestLearnedScene(int controller, int value) noexcept {
 }
 
 void SamplerCore::ApplyLearnedCc(int channel, int controller, int value) noexcept {
-    const LearnedValue learned{frameCounter_, channel, value};
     for (const SlotTarget target : kSlotTargets) {
         if (HasLearned(learnTable_, target, controller)) {
-            learnedValues_[ToIndex(target)] = learned;
-            ApplyLearnedValue(target, learned);
+            auto& entry = learnedValues_[ToIndex(target)];
+            const bool same = entry && entry->channel == channel && entry->controllerValue == value;
+            const std::uint64_t before = same ? entry->noted : 0;
+            LearnedValue learned{frameCounter_, channel, value};
+            const std::uint64_t noted = ApplyLearnedValue(target, learned);
+            learned.noted = noted != 0 ? noted : before;
+            entry = learned;
         }
     }
 }
 
-void SamplerCore::ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept {
+std::uint64_t SamplerCore::ApplyLearnedValue(SlotTarget target,
+                                             const LearnedValue& learned) noexcept {
+    std::uint64_t latest = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (bank_->ChannelOf(slot) == learned.channel) {
-            ChangeSlotParam(slot, target, ScaleLearnedValue(target, learned.controllerValue));
+            latest = std::max(
+                latest,
+                ChangeSlotParam(slot, target, ScaleLearnedValue(target, learned.controllerValue)));
         }
     }
+    return latest;
 }
 
 void SamplerCore::ApplySlotParamBlock(const SlotParamBlock& block) noexcept {
     bank_->InstallSlotTable(DecodeSlotParamBlock(block));
+    // A value set again is noted again, as the stored document then takes it up anew.
+    const auto noteAgain = [](auto& value, std::uint64_t noted) {
+        value->noted = std::max(value->noted, noted);
+    };
     for (const SlotTarget target : kSlotTargets) {
-        const auto& learned = learnedValues_[ToIndex(target)];
+        auto& learned = learnedValues_[ToIndex(target)];
         if (learned && IsRecent(learned->frame)) {
-            ApplyLearnedValue(target, *learned);
+            noteAgain(learned, ApplyLearnedValue(target, *learned));
         }
     }
     // Automation comes second, so that it wins over a learned controller.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (const SlotTarget target : kSlotTargets) {
-            const auto& automated = hostValues_[slot][ToIndex(target)];
+            auto& automated = hostValues_[slot][ToIndex(target)];
             if (automated && IsRecent(automated->frame)) {
-                ChangeSlotParam(slot, target, automated->value);
+                noteAgain(automated, ChangeSlotParam(slot, target, automated->value));
             }
         }
     }
 }
 
-void SamplerCore::ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept {
-    if (bank_->SetParam(slot, target, value)) {
-        const ParamChange change{slot, target, value};
-        paramChanges_.Push(PackParamChange(change), slot * kSlotTargetCount + ToIndex(target));
-        settingChanges_.NoteSlotParam(change);
+std::uint64_t SamplerCore::ChangeSlotParam(int slot, SlotTarget target,
+                                           std::int32_t value) noexcept {
+    if (!bank_->SetParam(slot, target, value)) {
+        return 0;
     }
+    const ParamChange change{slot, target, value};
+    paramChanges_.Push(PackParamChange(change), slot * kSlotTargetCount + ToIndex(target));
+    return settingChanges_.NoteSlotParam(change);
 }
 
 bool SamplerCore::IsRecent(std::uint64_t frame) const noexcept {
