@@ -180,6 +180,8 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
             RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
         RestoreEditorSize(engine, reader);
         LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
+        // And those launched meanwhile, which carry the replaced song's scenes.
+        engine.Sequencer.DropLaunches();
         engine.NoteStateRestored();
         StoreDocument(engine, *text);
     }

@@ -1,7 +1,7 @@
 // A preset file or a host's document text: every question that loading one asks of it, the
 // promise that a preset which was read is written and read back unchanged, and that reading it
-// without its samples misses nothing else. A track without an id gets a new one each time it is
-// read, and one with an empty id each time it is written; such ids are compared as one.
+// without its samples misses nothing else. A track without an id, or with an empty one, gets a new
+// one each time it is read; such ids are compared as one.
 
 #include "document/combined_document.h"
 #include "document/document_rewrite.h"
