@@ -597,7 +597,7 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
         host::EditorWindow window{host.instance.Controller()};
         window.Open();
         for (auto waited = 0ms;
-             waited < 2000ms && window.Size().getHeight() < kShownHeightWithSequencer;
+             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
              waited += kFewTicks) {
             window.Run(kFewTicks);
         }
