@@ -81,11 +81,7 @@ struct ClosedWindowTake {
         rig.instance.LoadDocument(song);
         host::EditorWindow window{rig.instance.Controller()};
         window.Open();
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeight;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
+        RunUntilShown(window, kShownHeight);
         window.Run(kFewTicks);
         const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
         const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);

@@ -26,6 +26,32 @@ using Steinberg::ViewRect;
 
 /// A few of the editor's 33 ms ticks.
 constexpr auto kFewTicks = 120ms;
+/// The window's height at zoom 1.1 with the sequencer shown.
+constexpr int kShownHeightWithSequencer = 829;
+
+/// Where the second scene's launch comes from.
+enum class LaunchSource { HostParameter, ScenePad, PatternPad };
+
+/// Once the window shows the sequencer, starts the transport and launches the second scene, or
+/// the selected first track's second pattern; the editor shows the launch, which waits for its
+/// point.
+void LaunchTheSecondScene(host::EditorWindow& window, host::Player& player, LaunchSource source) {
+    // At zoom 1.1: the second scene pad, and the second pattern pad of the selected first track.
+    constexpr int kSecondScenePad[] = {293, 391};
+    constexpr int kSecondPatternPad[] = {228, 797};
+    RunUntilShown(window, kShownHeightWithSequencer);
+    player.SetTransport({.playing = true});
+    player.Render(player.BlockFrames());
+    window.Run(kFewTicks);
+    if (source == LaunchSource::HostParameter) {
+        player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
+        player.Render(player.BlockFrames());
+    } else {
+        const int* pad = source == LaunchSource::ScenePad ? kSecondScenePad : kSecondPatternPad;
+        window.Click(pad[0], pad[1]);
+    }
+    window.Run(kFewTicks);
+}
 
 std::string PresetNamed(const std::string& name) {
     return R"({"preset_name": ")" + name + R"(", "slots": []})";
@@ -349,7 +375,6 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
     constexpr int kLongFrames = 10 * 48000;
     constexpr bool kEditsInTheWindow = true;
 #endif
-    constexpr int kShownHeightWithSequencer = 829;
     constexpr int kMostClicks = 5;
     /// The gate lane's cells at zoom 1.1, for a step from 0.
     const auto gateCell = [](int step) {
@@ -387,11 +412,7 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
     bool gateOn = false;
     for (const auto& [delay, level] : {std::pair{0ms, 0.1}, {5ms, 0.3}, {20ms, 0.5}, {60ms, 0.7}}) {
         window.Open();
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
+        RunUntilShown(window, kShownHeightWithSequencer);
         if (kEditsInTheWindow) {
             // Until the window takes clicks, which a slow build does late; this one is saved at
             // once.
@@ -453,10 +474,6 @@ TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocu
 TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
     constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
     constexpr int kLaterStep = 5;
-    constexpr int kShownHeightWithSequencer = 829;
-    // At zoom 1.1: the second scene pad, and the second pattern pad of the selected first track.
-    constexpr int kSecondScenePad[] = {293, 391};
-    constexpr int kSecondPatternPad[] = {228, 797};
     SequencerDocument sequencer = MakeDefaultSequencerDocument();
     sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[0] = 1;
     sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[kLaterStep] = 1;
@@ -468,58 +485,48 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
         Stops,    // before the bar's end, which cancels the launch
         Reopens,  // The window opens again before the bar's end, and is open at the launch.
     };
-    enum class Source { HostParameter, ScenePad, PatternPad };
     struct Case {
         const char* launch;
-        Source source;
+        LaunchSource source;
         Then then;
         std::vector<int> steps;
     };
     const Case cases[] = {
         {"the host's scene parameter, then plays on",
-         Source::HostParameter,
+         LaunchSource::HostParameter,
          Then::PlaysOn,
          {kLaterStep}},
-        {"the host's scene parameter, then stops", Source::HostParameter, Then::Stops, {0}},
+        {"the host's scene parameter, then stops", LaunchSource::HostParameter, Then::Stops, {0}},
         {"the host's scene parameter, then reopens",
-         Source::HostParameter,
+         LaunchSource::HostParameter,
          Then::Reopens,
          {kLaterStep}},
-        {"the window's scene pad, then plays on", Source::ScenePad, Then::PlaysOn, {kLaterStep}},
-        {"the window's scene pad, then stops", Source::ScenePad, Then::Stops, {0}},
-        {"the window's scene pad, then reopens", Source::ScenePad, Then::Reopens, {kLaterStep}},
-        // A pattern launches on the next sixteenth.
-        {"the window's pattern pad, then plays on",
-         Source::PatternPad,
+        {"the window's scene pad, then plays on",
+         LaunchSource::ScenePad,
          Then::PlaysOn,
          {kLaterStep}},
-        {"the window's pattern pad, then stops", Source::PatternPad, Then::Stops, {0}},
+        {"the window's scene pad, then stops", LaunchSource::ScenePad, Then::Stops, {0}},
+        {"the window's scene pad, then reopens",
+         LaunchSource::ScenePad,
+         Then::Reopens,
+         {kLaterStep}},
+        // A pattern launches on the next sixteenth.
+        {"the window's pattern pad, then plays on",
+         LaunchSource::PatternPad,
+         Then::PlaysOn,
+         {kLaterStep}},
+        {"the window's pattern pad, then stops", LaunchSource::PatternPad, Then::Stops, {0}},
     };
     for (const Case& c : cases) {
         const std::string label = c.launch;
         const bool stopsFirst = c.then == Then::Stops;
-        const bool launchesTheScene = c.source != Source::PatternPad && !stopsFirst;
+        const bool launchesTheScene = c.source != LaunchSource::PatternPad && !stopsFirst;
         PluginRig song;
         song.instance.LoadDocument(PresetWithASample(sequencer, true));
         host::Player player{song.instance};
         host::EditorWindow window{song.instance.Controller()};
         window.Open();
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
-        player.SetTransport({.playing = true});
-        player.Render(player.BlockFrames());
-        window.Run(kFewTicks);
-        if (c.source == Source::HostParameter) {
-            player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
-            player.Render(player.BlockFrames());
-        } else {
-            const int* pad = c.source == Source::ScenePad ? kSecondScenePad : kSecondPatternPad;
-            window.Click(pad[0], pad[1]);
-        }
-        window.Run(kFewTicks);  // The editor shows the launch, which waits for its point.
+        LaunchTheSecondScene(window, player, c.source);
         window.Close();
         if (c.then == Then::Reopens) {
             window.Open();
@@ -559,10 +566,6 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
 TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
     constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
     constexpr int kOwnStep = 3;        // of the restored song, which is in its first scene
-    constexpr int kShownHeightWithSequencer = 829;
-    // At zoom 1.1: the second scene pad, and the second pattern pad of the selected first track.
-    constexpr int kSecondScenePad[] = {293, 391};
-    constexpr int kSecondPatternPad[] = {228, 797};
     // The second scene plays the second pattern of track 1, and launches at the bar's end.
     const auto song = [](int firstStep, int secondStep) {
         SequencerDocument sequencer = MakeDefaultSequencerDocument();
@@ -574,20 +577,19 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
         return PresetWithASample(sequencer, true);
     };
     const std::string restoredText = song(kOwnStep, 9);
-    enum class Source { HostParameter, ScenePad, PatternPad };
     struct Case {
         const char* launch;
-        Source source;
+        LaunchSource source;
         bool staysOpen;  // The window is open through the restore; else it closes before.
     };
     const Case cases[] = {
-        {"the host's scene parameter, the window closed", Source::HostParameter, false},
-        {"the host's scene parameter, the window open", Source::HostParameter, true},
-        {"the window's scene pad, the window closed", Source::ScenePad, false},
-        {"the window's scene pad, the window open", Source::ScenePad, true},
+        {"the host's scene parameter, the window closed", LaunchSource::HostParameter, false},
+        {"the host's scene parameter, the window open", LaunchSource::HostParameter, true},
+        {"the window's scene pad, the window closed", LaunchSource::ScenePad, false},
+        {"the window's scene pad, the window open", LaunchSource::ScenePad, true},
         // A pattern launches on the next sixteenth.
-        {"the window's pattern pad, the window closed", Source::PatternPad, false},
-        {"the window's pattern pad, the window open", Source::PatternPad, true},
+        {"the window's pattern pad, the window closed", LaunchSource::PatternPad, false},
+        {"the window's pattern pad, the window open", LaunchSource::PatternPad, true},
     };
     for (const Case& c : cases) {
         const std::string label = c.launch;
@@ -596,22 +598,7 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
         host::Player player{host.instance};
         host::EditorWindow window{host.instance.Controller()};
         window.Open();
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
-        player.SetTransport({.playing = true});
-        player.Render(player.BlockFrames());
-        window.Run(kFewTicks);
-        if (c.source == Source::HostParameter) {
-            player.SetParameter(kSceneParamId, 1.0 / 7);  // the second of eight
-            player.Render(player.BlockFrames());
-        } else {
-            const int* pad = c.source == Source::ScenePad ? kSecondScenePad : kSecondPatternPad;
-            window.Click(pad[0], pad[1]);
-        }
-        window.Run(kFewTicks);  // The editor shows the launch, which waits for its point.
+        LaunchTheSecondScene(window, player, c.source);
         if (!c.staysOpen) {
             window.Close();
         }

@@ -96,11 +96,7 @@ protected:
         }
         window.Open();
         // Until the window has taken the editor's size and shows it; a slow build needs longer.
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeight;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
+        RunUntilShown(window, kShownHeight);
         window.Run(kFewTicks);
         (void)rig.instance.TakeEdits();
     }
@@ -139,11 +135,7 @@ protected:
     /// Restores a song, and waits until the window shows it with the sequencer.
     void ShowSongWithSequencer(const std::string& song) {
         rig.instance.LoadDocument(song);
-        for (auto waited = 0ms;
-             waited < kLongestWindowWait && window.Size().getHeight() < kShownHeightWithSequencer;
-             waited += kFewTicks) {
-            window.Run(kFewTicks);
-        }
+        RunUntilShown(window, kShownHeightWithSequencer);
     }
 
     /// The main menu's row, while the sequencer is shown.
