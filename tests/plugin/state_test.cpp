@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ public:
 
 private:
     TSize capacity_;
+};
+
+/// Renders whole blocks on a thread of its own, as a host's audio thread does, until it goes,
+/// with a pause after each.
+class AudioThread {
+public:
+    explicit AudioThread(host::Player& player, std::chrono::microseconds pause = {})
+        : thread_{[this, &player, pause] {
+              while (!stop_) {
+                  player.Render(player.BlockFrames());
+                  ++blocks_;
+                  std::this_thread::sleep_for(pause);
+              }
+          }} {}
+    ~AudioThread() {
+        stop_ = true;
+        thread_.join();
+    }
+    AudioThread(const AudioThread&) = delete;
+    AudioThread& operator=(const AudioThread&) = delete;
+
+    /// Until `count` more blocks have been rendered.
+    void Await(int count) const {
+        for (const int start = blocks_; blocks_ < start + count;) {
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<int> blocks_{0};
+    std::thread thread_;  // Last, so that it starts after the counters.
 };
 
 TEST(State, TheFirstNoteAfterLoadingPlaysTheStoredSample) {
@@ -322,28 +355,15 @@ TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     PluginRig rig;
     rig.instance.LoadDocument(SongText(0));
     host::Player player{rig.instance};
-    std::atomic<bool> stop{false};
-    std::atomic<int> blocks{0};
-    std::thread audio{[&] {
-        while (!stop) {
-            player.Render(player.BlockFrames());
-            ++blocks;
-        }
-    }};
-    const auto awaitBlocks = [&](int count) {
-        for (const int start = blocks; blocks < start + count;) {
-            std::this_thread::yield();
-        }
-    };
+    std::optional<AudioThread> audio{std::in_place, player};
     for (int save = 0; save < kSaves; ++save) {
         player.SetParameter(kLevel, save % 2 == 0 ? 0.3 : 0.6);
         static_cast<void>(rig.instance.GetState());
     }
     player.SetParameter(kLevel, 0.2);
-    awaitBlocks(2);
+    audio->Await(2);
     const std::string saved = rig.instance.GetState();
-    stop = true;
-    audio.join();
+    audio.reset();
 
     host::PluginInstance copy{BuiltBundle()};
     copy.SetState(saved);
@@ -394,33 +414,18 @@ TEST(StateThreads, ASceneLaunchThatPlaysDuringARestoreIsNotSavedWithTheRestoredS
     PluginRig rig;
     host::Player player{rig.instance};
     player.SetTransport({.playing = true});
-    std::atomic<bool> stop{false};
-    std::atomic<int> blocks{0};
-    std::thread audio{[&] {
-        while (!stop) {
-            player.Render(player.BlockFrames());
-            ++blocks;
-            // As a host waits for its device between blocks, which makes a restore last a few.
-            std::this_thread::sleep_for(20us);
-        }
-    }};
-    const auto awaitBlocks = [&](int count) {
-        for (const int start = blocks; blocks < start + count;) {
-            std::this_thread::yield();
-        }
-    };
+    // As a host waits for its device between blocks, which makes a restore last a few.
+    const AudioThread audio{player, 20us};
     // The restore comes before the launch at the bar's end, or during it.
     for (int restore = 0; restore < kRestores; ++restore) {
         rig.instance.LoadDocument(launchingText);
         player.SetParameter(kSceneParamId, 1.0 / 7);
-        awaitBlocks(1 + restore);
+        audio.Await(1 + restore);
         rig.instance.LoadDocument(restoredText);
-        awaitBlocks(kBlocksInABar);
+        audio.Await(kBlocksInABar);
         EXPECT_TRUE(DocumentTextOf(rig.instance.GetState()) == restoredText)
             << "restore " << restore;
     }
-    stop = true;
-    audio.join();
 }
 
 /// Slot k, counted from 0, holds a constant at k + 1 times `unit`, on the 16-bit scale.
