@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "document/utf8.h"
@@ -45,6 +46,26 @@ bool MoveOver(const fs::path& source, const fs::path& target) {
     return false;
 }
 
+/// Writes `content` into a new file at the first of the paths `pathFor(1)`, `pathFor(2)` and so
+/// on where no file is. The number of that path; nothing when the write failed, with the system's
+/// words in `reason`, or when every path is taken.
+template <typename PathFor>
+std::optional<int> WriteUnderFreeName(const PathFor& pathFor, std::string_view content,
+                                      std::string& reason) {
+    for (int number = 1; number <= kMostNameTries; ++number) {
+        switch (platform::WriteNewFile(pathFor(number), content, reason)) {
+            case platform::NewFile::Written:
+                return number;
+            case platform::NewFile::Failed:
+                return std::nullopt;
+            case platform::NewFile::NameTaken:
+                break;
+        }
+    }
+    reason = "Every name for it is taken.";
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view content) noexcept {
@@ -52,26 +73,23 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content) noexcep
         if (!EnsureDirectory(path.parent_path())) {
             return false;
         }
-        std::error_code ignored;
         // Another writer of the same file, in this process or another, has a temporary file of
         // its own.
-        for (int number = 1; number <= kMostNameTries; ++number) {
+        const auto temporaryFor = [&path](int number) {
             fs::path temporary{path};
-            temporary.concat(number > 1 ? "." + std::to_string(number) + ".tmp" : ".tmp");
-            std::string reason;
-            switch (platform::WriteNewFile(temporary, content, reason)) {
-                case platform::NewFile::Written:
-                    if (MoveOver(temporary, path)) {
-                        return true;
-                    }
-                    fs::remove(temporary, ignored);
-                    return false;
-                case platform::NewFile::Failed:
-                    return false;
-                case platform::NewFile::NameTaken:
-                    break;
-            }
+            return temporary.concat(number > 1 ? "." + std::to_string(number) + ".tmp" : ".tmp");
+        };
+        std::string reason;
+        const auto number = WriteUnderFreeName(temporaryFor, content, reason);
+        if (!number) {
+            return false;
         }
+        const fs::path temporary = temporaryFor(*number);
+        if (MoveOver(temporary, path)) {
+            return true;
+        }
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
         return false;
     } catch (const std::exception&) {
         return false;
@@ -88,24 +106,20 @@ NewFileWrite WriteUniquelyNamedFile(const fs::path& folder, std::string_view ste
         if (!fs::exists(folder, error) && !fs::create_directories(folder, error) && error) {
             return {.failure = error.message()};
         }
-        for (int number = 1; number <= kMostNameTries; ++number) {
+        const auto nameFor = [stem, extension](int number) {
             std::string name{stem};
             if (number > 1) {
                 name.append(" ").append(std::to_string(number));
             }
-            name.append(extension);
-            std::string reason;
-            const fs::path path = folder / PathFromUtf8(name);
-            switch (platform::WriteNewFile(path, content, reason)) {
-                case platform::NewFile::Written:
-                    return {.fileName = std::move(name)};
-                case platform::NewFile::Failed:
-                    return {.failure = std::move(reason)};
-                case platform::NewFile::NameTaken:
-                    break;
-            }
+            return name.append(extension);
+        };
+        std::string reason;
+        const auto number = WriteUnderFreeName(
+            [&](int n) { return folder / PathFromUtf8(nameFor(n)); }, content, reason);
+        if (!number) {
+            return {.failure = std::move(reason)};
         }
-        return {.failure = "Every name for it is taken."};
+        return {.fileName = nameFor(*number)};
     } catch (const std::exception& exception) {
         return {.failure = exception.what()};
     }
