@@ -122,8 +122,14 @@ void RefreshDocument(AudioEngine& engine) {
 /// outlast the restored settings.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
     engine.DocumentBlob.assign(text.begin(), text.end());
-    engine.Sampler.ForgetValuesNotedUpTo(engine.Changes.Settle());
     ++engine.StateGeneration;
+    // And the launches queued meanwhile, which carry the replaced song's scenes: after the new
+    // generation, so that an editor which finds the song that this begins finds the generation
+    // too, and launches nothing of the song that it has read; before the changes are settled, so
+    // that nothing which such a launch made current is kept.
+    engine.Sequencer.DropLaunches();
+    engine.NoteStateRestored();
+    engine.Sampler.ForgetValuesNotedUpTo(engine.Changes.Settle());
 }
 
 /// Any version is read.
@@ -180,9 +186,6 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
             RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
         RestoreEditorSize(engine, reader);
         LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
-        // And those launched meanwhile, which carry the replaced song's scenes.
-        engine.Sequencer.DropLaunches();
-        engine.NoteStateRestored();
         StoreDocument(engine, *text);
     }
     EngineHooks hooks;
