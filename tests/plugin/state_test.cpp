@@ -370,21 +370,29 @@ TEST(StateThreads, SavesWhileAutomationPlaysOnTheAudioThreadKeepTheLastValue) {
     EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.2);
 }
 
-TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
-    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
-    constexpr double kCentredHalf = 0.5 * 0.70710678;  // 16384 / 32768, times cos 45 degrees
+/// Slot 1 holds a constant at half of full scale, at this level.
+std::string SlotOneAtLevel(int level) {
     PresetDocument preset = MakeInitialPreset();
     SlotPreset& slot = preset.slots[0];
     slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kSampleFrames, 16384), 48000);
     slot.sample_length_smpl = slot.sample_end_smpl = kSampleFrames;
-    slot.output_level = 60;
-    const std::string restored = BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
-    const auto noteLevel = [](host::Player& player) {
-        player.NoteOn(0, 60);
-        const float level = player.Render(512).front().left[100];
-        (void)player.Render(kSampleFrames);
-        return level;
-    };
+    slot.output_level = level;
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
+
+constexpr double kCentredHalf = 0.5 * 0.70710678;  // 16384 / 32768, times cos 45 degrees
+
+/// The left channel of a note of slot 1, once it has begun.
+float NoteLevel(host::Player& player) {
+    player.NoteOn(0, 60);
+    const float level = player.Render(512).front().left[100];
+    (void)player.Render(kSampleFrames);
+    return level;
+}
+
+TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
+    constexpr auto kLevel = SlotParamId(0, SlotTarget::Level);
+    const std::string restored = SlotOneAtLevel(60);
 
     PluginRig rig;
     rig.instance.LoadDocument(SongText(0));
@@ -393,7 +401,7 @@ TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
     (void)player.Render(512);
     // A moment later, long before a parameter block would undo that level.
     rig.instance.LoadDocument(restored);
-    EXPECT_NEAR(noteLevel(player), kCentredHalf * 0.6, 1e-5);
+    EXPECT_NEAR(NoteLevel(player), kCentredHalf * 0.6, 1e-5);
     const std::string saved = rig.instance.GetState();
     const auto savedText = ReadDocumentText(AsBytes(saved));
     ASSERT_TRUE(savedText);
@@ -402,7 +410,44 @@ TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
     // What the host sends after the restore counts, in the first block as in any other.
     rig.instance.LoadDocument(SongText(0));
     player.SetParameter(kLevel, 0.3);
-    EXPECT_NEAR(noteLevel(player), kCentredHalf * 0.3, 1e-5);
+    EXPECT_NEAR(NoteLevel(player), kCentredHalf * 0.3, 1e-5);
+}
+
+TEST(State, AValueSetAgainJustBeforeARestoreDoesNotOutlastIt) {
+    constexpr int kLevelController = 20;
+    const PrivateStorage storage;
+    MidiMappingTable table{};
+    table[ToIndex(SlotTarget::Level)] = kLevelController;
+    ASSERT_TRUE(SaveMidiMappings(table));
+    const std::string restored = SlotOneAtLevel(80);
+    // Each sets the level of 20 that slot 1 has already: 0.2 of 0..100, and 25 of 0..127.
+    const std::pair<const char*, std::function<void(host::Player&)>> repeats[] = {
+        {"automation", [](host::Player& player) {
+             player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);
+         }},
+        {"a learned controller",
+         [](host::Player& player) { player.SendController(0, kLevelController, 25); }},
+    };
+    for (const auto& [what, repeat] : repeats) {
+        for (const int restores : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << what << ", restores " << restores);
+            host::PluginInstance instance{BuiltBundle()};
+            instance.LoadDocument(SlotOneAtLevel(20));
+            host::Player player{instance};
+            (void)player.Render(512);  // Level 20 is in place before the value comes again.
+            repeat(player);
+            (void)player.Render(512);
+            for (int restore = 0; restore < restores; ++restore) {
+                instance.LoadDocument(restored);
+            }
+            const std::string saved = instance.GetState();
+            EXPECT_NEAR(NoteLevel(player), kCentredHalf * 0.8, 1e-5);
+            const auto savedText = ReadDocumentText(AsBytes(saved));
+            ASSERT_TRUE(savedText);
+            EXPECT_TRUE(AsText(*savedText) == restored) << "saved as restored, byte for byte";
+            EXPECT_TRUE(instance.GetState() == saved) << "and so after the next block";
+        }
+    }
 }
 
 /// Under the thread sanitizer too.

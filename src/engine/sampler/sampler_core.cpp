@@ -116,11 +116,13 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
 }
 
 void SamplerCore::ForgetValuesNotedUpTo() noexcept {
-    const std::uint64_t upTo = forgetUpTo_;
-    if (upTo == forgottenUpTo_) {
+    // Two restores may settle at one number, and each forgets what came before it.
+    const std::uint64_t requests = forgetRequests_;
+    if (requests == forgetRequestsServed_) {
         return;
     }
-    forgottenUpTo_ = upTo;
+    forgetRequestsServed_ = requests;
+    const std::uint64_t upTo = forgetUpTo_;
     const auto forget = [upTo](auto& value) {
         if (value && value->noted <= upTo) {
             value.reset();

@@ -86,7 +86,10 @@ public:
     /// what automation and learned controllers set up to change `number` of the setting changes,
     /// which the stored document has forgotten too, belongs to the song replaced and does not
     /// outlast that block. What they set since stays, as it does for the stored document.
-    void ForgetValuesNotedUpTo(std::uint64_t number) noexcept { forgetUpTo_ = number; }
+    void ForgetValuesNotedUpTo(std::uint64_t number) noexcept {
+        forgetUpTo_ = number;
+        ++forgetRequests_;
+    }
     /// (counter << 16) | (channel << 8) | controller number.
     [[nodiscard]] std::uint32_t LastController() const noexcept { return lastController_; }
     /// -100..100; 0 for what is no slot or no `ControlTarget`.
@@ -132,8 +135,8 @@ private:
         int slot = 0;
         bool start = false;
     };
-    /// `noted`: the number of the setting change that it made, which a value that changes
-    /// nothing keeps from the one before; 0 for none.
+    /// `noted`: the number of the setting change that it made or, for a value that changes
+    /// nothing, of the latest change when it came, so that every restore after it forgets it.
     struct HostValue {
         std::uint64_t frame = 0;
         std::int32_t value = 0;
@@ -177,6 +180,8 @@ private:
     /// Tells the editor and the stored document when that changes the setting. The number of the
     /// setting change; 0 when the setting stays.
     std::uint64_t ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
+    /// A value's `noted`, given the number of the change that it made; see `HostValue`.
+    [[nodiscard]] std::uint64_t NotedOrLatest(std::uint64_t noted) const noexcept;
     [[nodiscard]] bool IsRecent(std::uint64_t frame) const noexcept;
 
     // Towards the audio thread.
@@ -191,6 +196,8 @@ private:
     std::atomic<bool> bypassOutputs_{false};
     std::atomic<std::uint32_t> pitchBendResets_{0};
     std::atomic<std::uint64_t> forgetUpTo_{0};
+    /// Counts the calls of `ForgetValuesNotedUpTo`, each of which forgets, whatever its number.
+    std::atomic<std::uint64_t> forgetRequests_{0};
 
     // Towards the user interface.
     ParamChangeRing paramChanges_;
@@ -212,7 +219,7 @@ private:
     double sampleRate_ = kDefaultSampleRate;
     std::uint64_t frameCounter_ = 0;
     std::uint32_t pitchBendResetsSeen_ = 0;
-    std::uint64_t forgottenUpTo_ = 0;
+    std::uint64_t forgetRequestsServed_ = 0;
     bool hostPlaying_ = false;
     bool hostWasPlaying_ = false;
 };

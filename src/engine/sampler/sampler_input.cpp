@@ -40,10 +40,8 @@ void SamplerCore::HandleMidiEvent(const MidiEventRecord& event, bool fromHost) n
 }
 
 void SamplerCore::SetHostValue(int slot, SlotTarget target, std::int32_t value) noexcept {
-    auto& entry = hostValues_[slot][ToIndex(target)];
-    const std::uint64_t before = entry && entry->value == value ? entry->noted : 0;
     const std::uint64_t noted = ChangeSlotParam(slot, target, value);
-    entry = HostValue{frameCounter_, value, noted != 0 ? noted : before};
+    hostValues_[slot][ToIndex(target)] = HostValue{frameCounter_, value, NotedOrLatest(noted)};
 }
 
 void SamplerCore::SetLiveModulation(int channel, ControlTarget target, int value) noexcept {
@@ -88,13 +86,9 @@ void SamplerCore::RequestLearnedScene(int controller, int value) noexcept {
 void SamplerCore::ApplyLearnedCc(int channel, int controller, int value) noexcept {
     for (const SlotTarget target : kSlotTargets) {
         if (HasLearned(learnTable_, target, controller)) {
-            auto& entry = learnedValues_[ToIndex(target)];
-            const bool same = entry && entry->channel == channel && entry->controllerValue == value;
-            const std::uint64_t before = same ? entry->noted : 0;
             LearnedValue learned{frameCounter_, channel, value};
-            const std::uint64_t noted = ApplyLearnedValue(target, learned);
-            learned.noted = noted != 0 ? noted : before;
-            entry = learned;
+            learned.noted = NotedOrLatest(ApplyLearnedValue(target, learned));
+            learnedValues_[ToIndex(target)] = learned;
         }
     }
 }
@@ -143,6 +137,10 @@ std::uint64_t SamplerCore::ChangeSlotParam(int slot, SlotTarget target,
     const ParamChange change{slot, target, value};
     paramChanges_.Push(PackParamChange(change), slot * kSlotTargetCount + ToIndex(target));
     return settingChanges_.NoteSlotParam(change);
+}
+
+std::uint64_t SamplerCore::NotedOrLatest(std::uint64_t noted) const noexcept {
+    return noted != 0 ? noted : settingChanges_.Latest();
 }
 
 bool SamplerCore::IsRecent(std::uint64_t frame) const noexcept {
