@@ -57,6 +57,9 @@ struct AudioEngine {
     std::atomic<double> EditorWidth{0.0};
     std::atomic<double> EditorHeight{0.0};
 
+    /// Held through a whole restore, before the document mutex: of two restores on two threads,
+    /// the one stored last hands over its samples last too, and plays.
+    std::mutex RestoreMutex;
     /// Guards the blob, the provider and the reading side of `Changes`. Never taken on the audio
     /// thread; taken before the sequencer's mutex when both are held.
     std::mutex DocumentMutex;

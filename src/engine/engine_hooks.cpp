@@ -160,6 +160,10 @@ void FillRecordingHooks(EngineHooks& table) {
         return CopyFitting(Sampler(engine).Takes().HeldSamples(), SpanOf(out, capacity));
     };
     table.releaseRecording = [](void* engine) { Sampler(engine).Takes().Release(); };
+    table.recordingInSong = [](void* engine, auto generation) {
+        const TakeRecord* held = Sampler(engine).Takes().Held();
+        return held && held->inSlot && held->song == generation;
+    };
     table.recordCapacity = [](void*) { return kMaxTakeFrames; };
 }
 

@@ -76,6 +76,10 @@ struct EngineHooks {
     /// Returns the number of samples copied.
     std::int32_t (*copyRecording)(void*, std::int16_t* out, std::int32_t capacity) = nullptr;
     void (*releaseRecording)(void*) = nullptr;
+    /// True when the held take plays in its slot in the state of `generation` (see
+    /// `stateGeneration`), to which it then belongs; false for a take that began in a state
+    /// restored over since, which plays nowhere.
+    bool (*recordingInSong)(void*, std::uint64_t generation) = nullptr;
     /// Samples in the longest possible take.
     std::int32_t (*recordCapacity)(void*) = nullptr;
 

@@ -12,7 +12,7 @@ namespace kuv {
 
 void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping) {
     WriteUnwrittenTakes(engine);
-    const bool intoSong = keeping == TakeKeeping::InFolderAndSong;
+    bool intoSong = keeping == TakeKeeping::InFolderAndSong;
     if (intoSong && engine.DocumentProvider.context) {
         return;
     }
@@ -20,6 +20,9 @@ void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping) {
     if (!take || take->samples.empty() || !IsSlot(take->slot)) {
         return;
     }
+    // A take that went into no slot, or began in a song that a restore has replaced since, is kept
+    // in Recordings only: the slot plays the restored song's sample.
+    intoSong = intoSong && take->inSlot && take->song == engine.StateGeneration;
     Bytes wav = EncodeWav16(take->samples, kRecordingRateHz);
     const std::string wanted = RecordingFileName(take->slot, std::chrono::system_clock::now());
     // A take that cannot be kept on disk yet still goes into the slot, as one that names no file.

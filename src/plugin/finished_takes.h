@@ -9,7 +9,8 @@ struct AudioEngine;
 
 /// What becomes of a finished take.
 enum class TakeKeeping {
-    /// It goes into the Recordings folder and into its slot of the stored document.
+    /// It goes into the Recordings folder and, where it plays in its slot of the song stored now,
+    /// into that slot of the stored document.
     InFolderAndSong,
     /// It goes into the Recordings folder only: the stored document is being replaced.
     InFolderOnly,

@@ -122,7 +122,7 @@ void RefreshDocument(AudioEngine& engine) {
 /// outlast the restored settings.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
     engine.DocumentBlob.assign(text.begin(), text.end());
-    ++engine.StateGeneration;
+    engine.Sampler.BeginSong(++engine.StateGeneration);
     // And the launches queued meanwhile, which carry the replaced song's scenes: after the new
     // generation, so that an editor which finds the song that this begins finds the generation
     // too, and launches nothing of the song that it has read; before the changes are settled, so
@@ -171,10 +171,12 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     if (!text) {
         return;
     }
+    const std::scoped_lock restoring{engine.RestoreMutex};
     // The launches that wait belong to the document being replaced, and so does what they make
     // current until they are dropped.
     engine.Sequencer.DropLaunches();
     const CombinedDocument document{AsText(*text)};
+    std::uint64_t song = 0;
     {
         // A save on another thread gets the song being replaced, with its sequencer's state and
         // the editor's size, or this one with its own, never a mixture. What the engine changed so
@@ -187,11 +189,13 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
         RestoreEditorSize(engine, reader);
         LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
         StoreDocument(engine, *text);
+        song = engine.StateGeneration;
     }
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
     engine.UnreadableSamples = RestoreSamplerState(hooks, document, AsText(*text));
-    // And one that ended meanwhile, before the restored samples reached their slots.
+    engine.Sampler.EndSong(song);
+    // And one that ended meanwhile, which belongs to the song replaced.
     const std::scoped_lock lock{engine.DocumentMutex};
     KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
 }

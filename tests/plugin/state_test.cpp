@@ -422,9 +422,8 @@ TEST(State, AValueSetAgainJustBeforeARestoreDoesNotOutlastIt) {
     const std::string restored = SlotOneAtLevel(80);
     // Each sets the level of 20 that slot 1 has already: 0.2 of 0..100, and 25 of 0..127.
     const std::pair<const char*, std::function<void(host::Player&)>> repeats[] = {
-        {"automation", [](host::Player& player) {
-             player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);
-         }},
+        {"automation",
+         [](host::Player& player) { player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2); }},
         {"a learned controller",
          [](host::Player& player) { player.SendController(0, kLevelController, 25); }},
     };

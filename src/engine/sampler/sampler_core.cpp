@@ -95,6 +95,8 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     }
     bank_->ClearMaskedLanes(laneMasks);
 
+    // Before the samples, each of which came before its song was sent in full.
+    songTakenIn_ = songSent_.load(std::memory_order_acquire);
     // Taken first and applied last: a sample that was sent ahead of its parameters must not arrive
     // after them, because it resets the playable range.
     const SlotParamBlock* block = paramBlocks_.Take();
@@ -187,7 +189,7 @@ void SamplerCore::ServeRecordRequests(RecordMode mode) noexcept {
     while (const auto request = recordRequests_.Pop()) {
         if (request->start && mode != RecordMode::Off) {
             StopRecording();
-            recorder_.Start(request->slot, sampleRate_);
+            recorder_.Start(request->slot, sampleRate_, songTakenIn_);
         } else if (!request->start && recorder_.Slot() == request->slot) {
             StopRecording();
         }
@@ -212,9 +214,13 @@ void SamplerCore::Listen(const float* signal, float gain, int frames) noexcept {
 void SamplerCore::StopRecording() noexcept {
     try {
         if (auto take = recorder_.CopyTake()) {
-            const int slot = take->slot;
-            InstallSample(slot,
-                          samples_[slot].Adopt({Int16ToFloat(take->samples), kRecordingRateHz}));
+            // Once another song has begun, its sample for the slot arrives after this one would.
+            take->inSlot = take->song == songTakenIn_ && songBegun_ == songTakenIn_;
+            if (take->inSlot) {
+                const int slot = take->slot;
+                InstallSample(
+                    slot, samples_[slot].Adopt({Int16ToFloat(take->samples), kRecordingRateHz}));
+            }
             takes_.Publish(std::move(take));
         }
     } catch (const std::bad_alloc&) {

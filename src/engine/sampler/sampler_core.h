@@ -96,6 +96,16 @@ public:
     [[nodiscard]] int LiveModulationOf(int slot, int code) const noexcept;
     [[nodiscard]] TakeHandOver& Takes() noexcept { return takes_; }
 
+    // The songs that the host restores, numbered from 1 as they begin; 0 is the one played before
+    // any. A take belongs to the song in which it began. One that ends after another song has
+    // begun to replace it goes into no slot, since the restored song's samples are on their way.
+    // Any thread but the audio thread.
+
+    /// Before the first of the song's samples is sent.
+    void BeginSong(std::uint64_t song) noexcept { songBegun_ = song; }
+    /// After the last of them.
+    void EndSong(std::uint64_t song) noexcept { songSent_.store(song, std::memory_order_release); }
+
     // While no block is processed. Samples, parameters, mappings and a finished take that wait go
     // on waiting.
 
@@ -198,6 +208,9 @@ private:
     std::atomic<std::uint64_t> forgetUpTo_{0};
     /// Counts the calls of `ForgetValuesNotedUpTo`, each of which forgets, whatever its number.
     std::atomic<std::uint64_t> forgetRequests_{0};
+    std::atomic<std::uint64_t> songBegun_{0};
+    /// The latest song of which every sample has been sent.
+    std::atomic<std::uint64_t> songSent_{0};
 
     // Towards the user interface.
     ParamChangeRing paramChanges_;
@@ -220,6 +233,8 @@ private:
     std::uint64_t frameCounter_ = 0;
     std::uint32_t pitchBendResetsSeen_ = 0;
     std::uint64_t forgetRequestsServed_ = 0;
+    /// The latest song whose samples were taken in.
+    std::uint64_t songTakenIn_ = 0;
     bool hostPlaying_ = false;
     bool hostWasPlaying_ = false;
 };

@@ -7,8 +7,9 @@ constexpr double kFullScale = 32768.0;
 
 }  // namespace
 
-void TakeRecorder::Start(int slot, double sampleRate) noexcept {
+void TakeRecorder::Start(int slot, double sampleRate, std::uint64_t song) noexcept {
     slot_ = slot;
+    song_ = song;
     length_ = 0;
     phase_ = 0.0;
     phaseStep_ = sampleRate > 0.0 ? kRecordingRateHz / sampleRate : 0.0;
@@ -28,8 +29,8 @@ std::unique_ptr<TakeRecord> TakeRecorder::CopyTake() const {
     if (!slot_ || length_ == 0) {
         return nullptr;
     }
-    return std::make_unique<TakeRecord>(
-        TakeRecord{*slot_, {take_.begin(), take_.begin() + length_}});
+    return std::make_unique<TakeRecord>(TakeRecord{
+        .slot = *slot_, .samples = {take_.begin(), take_.begin() + length_}, .song = song_});
 }
 
 void TakeRecorder::Stop() noexcept {

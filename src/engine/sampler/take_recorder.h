@@ -16,6 +16,10 @@ namespace kuv {
 struct TakeRecord {
     int slot = 0;
     std::vector<std::int16_t> samples;
+    /// The song in which it began, as `SamplerCore::BeginSong` numbers them.
+    std::uint64_t song = 0;
+    /// It went into its slot, which plays it, and belongs to that song.
+    bool inSlot = false;
 };
 
 /// Collects a take in memory that it has owned from the start. Audio thread.
@@ -25,8 +29,8 @@ public:
     [[nodiscard]] std::optional<int> Slot() const noexcept { return slot_; }
     [[nodiscard]] bool IsFull() const noexcept { return length_ == kMaxTakeFrames; }
 
-    /// Begins an empty take. Nothing is stored unless `sampleRate` is above 0.
-    void Start(int slot, double sampleRate) noexcept;
+    /// Begins an empty take in `song`. Nothing is stored unless `sampleRate` is above 0.
+    void Start(int slot, double sampleRate, std::uint64_t song) noexcept;
     /// Offers one finite frame at the host's rate. Ignored while idle or full.
     void Capture(float frame) noexcept;
     /// A copy of the running take, which allocates; null when there is none or it is empty.
@@ -38,6 +42,7 @@ private:
     std::vector<std::int16_t> take_ = std::vector<std::int16_t>(kMaxTakeFrames);
     int length_ = 0;
     std::optional<int> slot_;
+    std::uint64_t song_ = 0;
     double phase_ = 0.0;
     double phaseStep_ = 0.0;
 };
@@ -70,6 +75,8 @@ public:
     [[nodiscard]] std::optional<int> Hold() noexcept;
     /// Empty when no take is held.
     [[nodiscard]] std::span<const std::int16_t> HeldSamples() const noexcept;
+    /// Null when no take is held.
+    [[nodiscard]] const TakeRecord* Held() const noexcept { return held_.get(); }
     void Release() noexcept { held_.reset(); }
 
 private:

@@ -45,6 +45,11 @@ void RecordedTakes::Poll() {
         if (slot < 0) {
             return;
         }
+        // A take belongs to the song in which it began, which must still be this document's.
+        const EditorDocument& document = context_.document;
+        const bool intoSong =
+            !document.EngineStateChanged() &&
+            engine.CallOr<&EngineHooks::recordingInSong>(true, document.AppliedStateGeneration());
         const std::int32_t length = engine.Call<&EngineHooks::recordingLength>();
         std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(length, 0)));
         std::int32_t copied = 0;
@@ -57,9 +62,24 @@ void RecordedTakes::Poll() {
             continue;
         }
         samples.resize(static_cast<std::size_t>(std::min(copied, length)));
+        if (!intoSong) {
+            KeepInRecordingsOnly(slot, samples);
+            continue;
+        }
         const std::int32_t capacity = engine.Call<&EngineHooks::recordCapacity>();
         Store(slot, samples, capacity > 0 && copied >= capacity);
     }
+}
+
+void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_t>& samples) {
+    AudioEngine* engine = context_.engine.Engine();
+    if (!engine || slot < 0 || slot >= kSlotCount || samples.empty()) {
+        return;
+    }
+    // One that cannot be written waits in the engine, and the next tick tells of it.
+    const std::scoped_lock lock{engine->DocumentMutex};
+    (void)KeepTakeFile(*engine, slot, EncodeWav16(samples, kRecordingRateHz),
+                       RecordingFileName(slot, clock_()), false, false);
 }
 
 void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit) {

@@ -11,8 +11,9 @@ namespace kuv::vst3 {
 
 /// Takes that the engine has finished: each is kept as a WAV file in the Recordings folder and
 /// becomes the sample of the slot that was recorded, as an undo step of its own. The engine has
-/// installed the take in the slot already. A file that cannot be written is told of, and waits in
-/// the engine for a later save. User-interface thread only.
+/// installed the take in the slot already, unless it began in a song that the host has restored
+/// over since: such a take is kept in Recordings only. A file that cannot be written is told of,
+/// and waits in the engine for a later save. User-interface thread only.
 class RecordedTakes {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -29,6 +30,8 @@ public:
     void Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit);
 
 private:
+    /// A take that began in a song restored over since, which plays in no slot.
+    void KeepInRecordingsOnly(int slot, const std::vector<std::int16_t>& samples);
     /// Once for each take.
     void TellOfUnwrittenTakes();
 

@@ -62,7 +62,9 @@ TEST(RecordedTakes, OnlyATakeThatFilledTheCapacityIsToldAsStopped) {
          {std::pair{kMaxTakeFrames, true}, {kMaxTakeFrames - 1, false}}) {
         LibraryRig rig;
         rig.rig.engine->Sampler.Takes().Publish(std::make_unique<TakeRecord>(
-            TakeRecord{1, std::vector<std::int16_t>(static_cast<std::size_t>(frames), 3)}));
+            TakeRecord{.slot = 1,
+                       .samples = std::vector<std::int16_t>(static_cast<std::size_t>(frames), 3),
+                       .inSlot = true}));
         rig.library.Tick(TickStep::RecordedTakes);
         EXPECT_EQ(rig.document.preset.slots[1].sample_length_smpl, frames);
         EXPECT_EQ(rig.feedback.question.first == "Recording stopped", alert) << frames;

@@ -1,5 +1,6 @@
 // Takes that end while no editor is open, as a host meets them: through the built bundle, with the
 // record pad of its window.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -385,6 +386,116 @@ TEST(ClosedWindowTakes, AWindowThatOpensWhileASaveKeepsTheTakeHasItInItsSong) {
         EXPECT_TRUE(NamesATake(take.rig.instance.GetState())) << share << " of the opening";
         EXPECT_EQ(Recordings().size(), 1U) << share << " of the opening";
         EXPECT_NEAR(NoteLevel(*take.player), kTakeLevel, 1e-5) << share << " of the opening";
+    }
+}
+
+// Takes that end while a host restores another song on a thread of its own. Such a take began in
+// the song replaced, so it goes to Recordings only, and slot 1 plays the restored song's sample,
+// as the next save and a copy restored from it do.
+
+/// Slot 1 holds an eighth of full scale, and the other slots 8 seconds each, so that restoring the
+/// song takes a while.
+std::string SongWithAnEighth() {
+    PresetDocument preset = MakeInitialPreset();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const int frames = slot == 0 ? 480 : 8 * 48000;
+        preset.slots[slot].sample_data =
+            EncodeWav16(std::vector<std::int16_t>(frames, 4096), 48000);
+        preset.slots[slot].sample_length_smpl = preset.slots[slot].sample_end_smpl = frames;
+    }
+    preset.slots[0].display_file_name = "Eighth";
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+}
+
+constexpr double kEighthLevel = 0.125 * 0.70710678;
+
+/// How long a restore of `song` takes here, from which the races below are timed.
+std::chrono::steady_clock::duration RestoreTime(const std::string& song) {
+    PluginRig rig;
+    const auto start = std::chrono::steady_clock::now();
+    rig.instance.LoadDocument(song);
+    return std::chrono::steady_clock::now() - start;
+}
+
+void ExpectTheRestoredSong(ClosedWindowTake& take, const std::string& when) {
+    EXPECT_NEAR(NoteLevel(*take.player), kEighthLevel, 1e-5) << when;
+    const std::string saved = take.rig.instance.GetState();
+    EXPECT_FALSE(NamesATake(saved)) << when;
+    EXPECT_NE(saved.find("\"display_file_name\": \"Eighth\""), std::string::npos) << when;
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_NEAR(NoteLevel(copy), kEighthLevel, 1e-5) << when;
+    const auto files = Recordings();
+    ASSERT_EQ(files.size(), 1U) << when;
+    ExpectTheTake(files[0]);
+}
+
+constexpr double kShares[] = {0.0, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 1.0};
+
+TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    const std::string restored = SongWithAnEighth();
+    const auto restoring = RestoreTime(restored);
+    for (const double share : kShares) {
+        const std::string when = std::to_string(share) + " of the restore";
+        ClosedWindowTake take{SongWithAQuarter(), false};
+        // The window opens again and lets go of the record pad: the next block ends the take.
+        host::EditorWindow window{take.rig.instance.Controller()};
+        window.Open();
+        RunUntilShown(window, kShownHeight);
+        window.Release(static_cast<int>(kFirstRecordPad[0] * kZoom),
+                       static_cast<int>(kFirstRecordPad[1] * kZoom));
+        // The window ticks all the while, as it does in a host.
+        std::atomic<int> running{2};
+        std::thread host{[&] {
+            take.rig.instance.LoadDocument(restored);
+            --running;
+        }};
+        std::thread audio{[&] {
+            std::this_thread::sleep_for(restoring * share);
+            (void)take.player->Render(take.player->BlockFrames());
+            --running;
+        }};
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+             (running > 0 || Recordings().empty()) &&
+             std::chrono::steady_clock::now() < deadline;) {
+            window.Run(5ms);
+        }
+        host.join();
+        audio.join();
+        window.Run(kFewTicks);
+        window.Close();
+        ExpectTheRestoredSong(take, when);
+    }
+}
+
+TEST(TakesDuringARestore, ATakeThatEndsWithTheWindowClosedWhileAHostSavesGoesToRecordingsOnly) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    const std::string restored = SongWithAnEighth();
+    const auto restoring = RestoreTime(restored);
+    for (const double share : kShares) {
+        const std::string when = std::to_string(share) + " of the restore";
+        ClosedWindowTake take{SongWithAQuarter(), false};
+        // The host saves all the while.
+        std::atomic<bool> restoringNow{true};
+        std::thread host{[&] {
+            take.rig.instance.LoadDocument(restored);
+            restoringNow = false;
+        }};
+        std::thread saver{[&] {
+            while (restoringNow) {
+                (void)take.rig.instance.GetState();
+            }
+        }};
+        std::this_thread::sleep_for(restoring * share);
+        (void)take.player->Render(take.player->BlockFrames());
+        host.join();
+        saver.join();
+        ExpectTheRestoredSong(take, when);
     }
 }
 
