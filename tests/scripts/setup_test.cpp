@@ -335,5 +335,20 @@ TEST(Setup, AsRootInstallsWithoutSudo) {
     }
 }
 
+TEST(Setup, PlanSaysHowManyInstalledPackagesAptWouldUpgrade) {
+    // The upgrades take no new disk in the plan: libc6's 12000 KiB stay out of the size.
+    for (const auto& [upgraded, said] : {std::pair{0, ""},
+                                         {1, " and 1 installed package to upgrade"},
+                                         {3, " and 3 installed packages to upgrade"}}) {
+        const SetupWorld world{Sudo::NotInSudoers, true, upgraded};
+        const auto run = world.RunSetup(false);
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+                  std::string{"setup: 2 Debian packages are missing. With what they need, that"
+                              " makes 3 packages to install (about 4 MB of disk)"} +
+                      said + ", by")
+            << upgraded << " upgraded";
+    }
+}
+
 }  // namespace
 }  // namespace kuv
