@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "document/base64.h"
+#include "document/sample_text_spans.h"
 #include "document/utf8.h"
 #include "engine/audio_engine.h"
 #include "storage/recordings.h"
@@ -11,19 +13,35 @@
 namespace kuv {
 namespace {
 
-/// Some 30 MB of takes at most. Past that the oldest take goes, one that is in a song first,
-/// whose sound lives on there.
+/// Some 30 MB of takes, past which one goes where a song holds its sound.
 constexpr std::size_t kMostUnwrittenTakes = 16;
 
-void MakeRoom(std::vector<UnwrittenTake>& takes) {
+void MakeRoom(std::vector<UnwrittenTake>& takes, const SongHoldsTake& songHolds) {
     if (takes.size() < kMostUnwrittenTakes) {
         return;
     }
-    const auto inSong = std::ranges::find_if(takes, &UnwrittenTake::inSong);
-    takes.erase(inSong != takes.end() ? inSong : takes.begin());
+    // A restore, an undo or a later take may have taken one out of its song since.
+    for (UnwrittenTake& take : takes) {
+        take.inSong = take.inSong && songHolds(take);
+    }
+    if (const auto held = std::ranges::find_if(takes, &UnwrittenTake::inSong);
+        held != takes.end()) {
+        takes.erase(held);
+    }
 }
 
 }  // namespace
+
+bool StoredDocumentHolds(const AudioEngine& engine, const UnwrittenTake& take) {
+    if (!IsSlot(take.slot)) {
+        return false;
+    }
+    const std::string_view text = AsText(engine.DocumentBlob);
+    const auto sample = FindSampleTexts(text)[static_cast<std::size_t>(take.slot)];
+    // The length of its base64 first, which tells most samples apart without encoding the take.
+    return sample && sample->size == (take.wav.size() + 2) / 3 * 4 &&
+           sample->In(text) == Base64Encode(take.wav);
+}
 
 std::string KeepTakeFile(AudioEngine& engine, int slot, ByteSpan wav, const std::string& fileName,
                          bool inSong, bool told) {
@@ -31,19 +49,24 @@ std::string KeepTakeFile(AudioEngine& engine, int slot, ByteSpan wav, const std:
     if (saved.failure.empty()) {
         return saved.fileName;
     }
-    AddUnwrittenTake(engine, {.slot = slot,
-                              .wav = {wav.begin(), wav.end()},
-                              .fileName = fileName,
-                              .folder = PathToUtf8(RecordingsDirectory()),
-                              .reason = std::move(saved.failure),
-                              .inSong = inSong,
-                              .told = told});
+    const bool editorOpen = engine.DocumentProvider.context != nullptr;
+    AddUnwrittenTake(engine,
+                     {.slot = slot,
+                      .wav = {wav.begin(), wav.end()},
+                      .fileName = fileName,
+                      .folder = PathToUtf8(RecordingsDirectory()),
+                      .reason = std::move(saved.failure),
+                      .inSong = inSong,
+                      .told = told},
+                     [&engine, editorOpen](const UnwrittenTake& take) {
+                         return !editorOpen && StoredDocumentHolds(engine, take);
+                     });
     return {};
 }
 
-void AddUnwrittenTake(AudioEngine& engine, UnwrittenTake take) {
+void AddUnwrittenTake(AudioEngine& engine, UnwrittenTake take, const SongHoldsTake& songHolds) {
     const bool told = take.told;
-    MakeRoom(engine.UnwrittenTakes);
+    MakeRoom(engine.UnwrittenTakes, songHolds);
     engine.UnwrittenTakes.push_back(std::move(take));
     if (!told) {
         engine.UntoldUnwrittenTakes = true;

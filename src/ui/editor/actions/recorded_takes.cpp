@@ -1,5 +1,6 @@
 #include "ui/editor/actions/recorded_takes.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -125,7 +126,15 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
         feedback.ShowAlert(kUnwrittenTitle, message);
         if (AudioEngine* engine = context_.engine.Engine()) {
             const std::scoped_lock lock{engine->DocumentMutex};
-            AddUnwrittenTake(*engine, std::move(*unwritten));
+            // The next save stores this document, unless a restored state has replaced it.
+            AddUnwrittenTake(*engine, std::move(*unwritten), [&](const UnwrittenTake& take) {
+                return document.EngineStateChanged()
+                           ? StoredDocumentHolds(*engine, take)
+                           : std::ranges::equal(
+                                 document.preset.slots[static_cast<std::size_t>(take.slot)]
+                                     .sample_data,
+                                 take.wav);
+            });
         }
     } else if (reachedLimit) {
         feedback.ShowAlert("Recording stopped", kLimitText);

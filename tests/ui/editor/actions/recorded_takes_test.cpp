@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "document/combined_document.h"
 #include "document/files.h"
 #include "document/utf8.h"
 #include "document/wav.h"
@@ -183,6 +184,34 @@ TEST(RecordedTakes, TheNextEditorTellsOnceOfEachTakeThatNoEditorCouldWrite) {
     rig.feedback.question = {};
     rig.library.Tick(TickStep::RecordedTakes);
     EXPECT_EQ(rig.feedback.question.first, "") << "once";
+}
+
+TEST(RecordedTakes, PastTheCapOnlyATakeThatTheStoredSongStillHoldsLeavesMemory) {
+    LibraryRig rig;
+    AudioEngine& engine = *rig.rig.engine;
+    BlockRecordings();
+    const auto wavOf = [](int take) {
+        return EncodeWav16(std::vector<std::int16_t>(100, static_cast<std::int16_t>(take)),
+                           kRecordingRateHz);
+    };
+    const auto nameOf = [](int take) { return "REC S1 " + std::to_string(take) + ".wav"; };
+    // The stored song holds take 5 in slot 1, as a song that the host restored may.
+    PresetDocument song = MakeInitialPreset();
+    song.slots[0].sample_data = wavOf(5);
+    const std::string text = BuildDocumentJson(song, "", nullptr, std::nullopt, false);
+    const std::scoped_lock lock{engine.DocumentMutex};
+    engine.DocumentBlob.assign(text.begin(), text.end());
+    for (int take = 1; take <= 18; ++take) {
+        EXPECT_EQ(KeepTakeFile(engine, 0, wavOf(take), nameOf(take), true, true), "");
+    }
+    FreeRecordings();
+    WriteUnwrittenTakes(engine);
+    // Take 5 went, whose sound the song keeps; each of the others was the only copy of its own.
+    const auto files = ListFolder(RecordingsDirectory()).files;
+    EXPECT_EQ(files.size(), 17U);
+    for (int take = 1; take <= 18; ++take) {
+        EXPECT_EQ(std::filesystem::exists(RecordingsDirectory() / nameOf(take)), take != 5) << take;
+    }
 }
 
 }  // namespace

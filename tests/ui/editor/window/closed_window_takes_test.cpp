@@ -499,5 +499,50 @@ TEST(TakesDuringARestore, ATakeThatEndsWithTheWindowClosedWhileAHostSavesGoesToR
     }
 }
 
+TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTakeReplacesThem) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    // More takes than wait in memory before one goes, each into slot 1 in place of the one
+    // before: only the last is in the song, and each of the others has no other copy.
+    constexpr int kTakes = 18;
+    PluginRig rig;
+    rig.instance.LoadDocument(SongWithAQuarter());
+    host::Player player{rig.instance};
+    BlockRecordings();
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    RunUntilShown(window, kShownHeight);
+    window.Run(kFewTicks);
+    const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
+    const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
+    const std::uint32_t plain = window.ColourAt(4, 4);
+    const auto runUntil = [&](const std::function<bool()>& condition) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+             !condition() && std::chrono::steady_clock::now() < deadline;) {
+            window.Run(5ms);
+        }
+        return condition();
+    };
+    for (int take = 0; take < kTakes; ++take) {
+        window.Press(x, y);
+        window.Run(10ms);
+        // A sound of its own.
+        player.FeedInput(std::vector<float>(8192, 0.5F - 0.01F * static_cast<float>(take)));
+        (void)player.Render(4800);
+        window.Release(x, y);
+        window.Run(10ms);
+        (void)player.Render(player.BlockFrames());
+        // Each take that Recordings refuses is told of over the window.
+        ASSERT_TRUE(runUntil([&] { return window.ColourAt(4, 4) != plain; })) << "take " << take;
+        window.Key("Return");
+        ASSERT_TRUE(runUntil([&] { return window.ColourAt(4, 4) == plain; })) << "take " << take;
+    }
+    std::filesystem::remove(RecordingsDirectory());
+    (void)rig.instance.GetState();
+    window.Close();
+    EXPECT_EQ(Recordings().size(), static_cast<std::size_t>(kTakes));
+}
+
 }  // namespace
 }  // namespace kuv::test
