@@ -1,7 +1,7 @@
 // The host's calls in a seeded random order, some of them on a second thread while the audio
 // runs, with the editor opening and closing where there is a display: after each, a new instance
 // restored from the saved state plays what this one plays.
-// KUV_ORDERS_STEPS and KUV_ORDERS_SEED in the environment lengthen the run or change it.
+// KUV_ORDERS_STEPS and KUV_ORDERS_SEED in the environment lengthen the run or change its seed.
 
 #include <chrono>
 #include <cmath>
@@ -189,19 +189,25 @@ TEST(HostOrdersThreads, ARestoredCopyPlaysWhatTheInstancePlaysAfterEachCall) {
     constexpr int kSteps = 150;
 #endif
     const int steps = Setting("KUV_ORDERS_STEPS", kSteps);
-    const auto seed = static_cast<unsigned>(Setting("KUV_ORDERS_SEED", 7));
-    RandomHost host{seed};
-    std::string calls;
-    for (int step = 0; step < steps; ++step) {
-        const std::string call = host.Act();
-        if (call.empty()) {
-            continue;
-        }
-        calls += std::to_string(step) + ": " + call + "\n";
-        const double difference = host.Difference();
-        ASSERT_LT(difference, 1e-5) << "seed " << seed << ", after these calls:\n" << calls;
+    // Seeds that once found faults, and one more; KUV_ORDERS_SEED runs one seed of its own.
+    std::vector<unsigned> seeds{2, 7, 9};
+    if (std::getenv("KUV_ORDERS_SEED")) {
+        seeds = {static_cast<unsigned>(Setting("KUV_ORDERS_SEED", 7))};
     }
-    host.CloseWindow();
+    for (const unsigned seed : seeds) {
+        RandomHost host{seed};
+        std::string calls;
+        for (int step = 0; step < steps; ++step) {
+            const std::string call = host.Act();
+            if (call.empty()) {
+                continue;
+            }
+            calls += std::to_string(step) + ": " + call + "\n";
+            const double difference = host.Difference();
+            ASSERT_LT(difference, 1e-5) << "seed " << seed << ", after these calls:\n" << calls;
+        }
+        host.CloseWindow();
+    }
 }
 
 }  // namespace
