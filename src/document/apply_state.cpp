@@ -1,5 +1,7 @@
 #include "document/apply_state.h"
 
+#include <optional>
+
 #include "document/compile.h"
 #include "document/sample_text_spans.h"
 #include "document/wav.h"
@@ -32,31 +34,58 @@ std::uint32_t SendSamples(const EngineHooks& hooks, const PresetDocument& preset
     return unreadable;
 }
 
+SongFault FaultOf(const CombinedDocument& document, std::optional<ReadResult> read,
+                  std::string_view text) {
+    if (text.empty()) {
+        return SongFault::None;  // What a new instance saves.
+    }
+    if (document.DetectDocumentKind() == DocumentKind::Invalid) {
+        return SongFault::NotASong;
+    }
+    if (!read) {
+        return SongFault::NoSamplerSection;
+    }
+    return *read == ReadResult::UnsupportedVersion ? SongFault::NewerVersion
+                                                   : SongFault::DamagedSampler;
+}
+
 }  // namespace
 
 bool LoadSequencerFromStateBlob(AudioEngine& engine, const CombinedDocument& document,
                                 bool compileLivePattern) {
     SequencerDocument sequencer;
-    if (document.ReadSequencerSection(sequencer) != ReadResult::Ok) {
-        return false;
+    const bool read = document.ReadSequencerSection(sequencer) == ReadResult::Ok;
+    if (!read) {
+        sequencer = MakeDefaultSequencerDocument();
+        // The song before may have left a live pattern, which goes; but none is made where there
+        // was none, so that a state saved without one comes back without one.
+        compileLivePattern =
+            compileLivePattern && !engine.Sequencer.CopyLivePatternRecord().empty();
     }
     ApplyPatternRecords(engine, CompileDocument(sequencer));
     if (compileLivePattern) {
         engine.Sequencer.SetLivePatternRecord(CompileLiveRecord(sequencer));
     }
-    return true;
+    return read;
 }
 
-std::uint32_t RestoreSamplerState(const EngineHooks& hooks, const CombinedDocument& document,
-                                  std::string_view text) {
+RestoredSampler RestoreSamplerState(const EngineHooks& hooks, const CombinedDocument& document,
+                                    std::string_view text) {
     if (const auto on = document.ReadUseSequencerFlag(); on && hooks.setUseSequencer) {
         hooks.setUseSequencer(hooks.engine, *on ? 1 : 0);
     }
+    RestoredSampler restored;
     PresetDocument preset;
-    if (document.ReadSamplerSection(preset) != ReadResult::Ok) {
-        return 0;
+    if (const auto read = document.ReadSamplerSection(preset); read != ReadResult::Ok) {
+        // As a copy restored from the next save plays it, whether that holds the text as it came
+        // or the editor's text for it, which holds a new document. No sample of it is counted.
+        restored.fault = FaultOf(document, read, text);
+        preset = MakeInitialPreset();
+        text = {};
     }
-    const std::uint32_t unreadable = hooks.loadSample ? SendSamples(hooks, preset, text) : 0;
+    if (hooks.loadSample) {
+        restored.unreadableSamples = SendSamples(hooks, preset, text);
+    }
     if (hooks.setSlotParams) {
         const SlotParamBlock block = PackSlotParams(preset);
         hooks.setSlotParams(hooks.engine, block.data(), static_cast<std::int32_t>(block.size()));
@@ -65,7 +94,7 @@ std::uint32_t RestoreSamplerState(const EngineHooks& hooks, const CombinedDocume
         hooks.setRecordInput(hooks.engine, preset.rec_input_mode, preset.rec_input_gain,
                              preset.rec_monitor_level);
     }
-    return unreadable;
+    return restored;
 }
 
 }  // namespace kuv

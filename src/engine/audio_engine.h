@@ -77,6 +77,10 @@ struct AudioEngine {
     /// Bit k: slot k of the state restored last holds a sample that could not be read. The editor
     /// that says so clears it.
     std::atomic<std::uint32_t> UnreadableSamples{0};
+    /// Not 0 when the state restored last gave no sampler settings: why, as a `SongFault` of the
+    /// documents.
+    /// The editor that says so clears it.
+    std::atomic<std::uint32_t> UnreadableSong{0};
 
     MidiMonitorRing MidiMonitor;
     NotificationRing Notifications;

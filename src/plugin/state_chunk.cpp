@@ -193,7 +193,9 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     }
     EngineHooks hooks;
     MakeEngineHooks(hooks, &engine);
-    engine.UnreadableSamples = RestoreSamplerState(hooks, document, AsText(*text));
+    const RestoredSampler restored = RestoreSamplerState(hooks, document, AsText(*text));
+    engine.UnreadableSamples = restored.unreadableSamples;
+    engine.UnreadableSong = static_cast<std::uint32_t>(restored.fault);
     engine.Sampler.EndSong(song);
     // And one that ended meanwhile, which belongs to the song replaced.
     const std::scoped_lock lock{engine.DocumentMutex};

@@ -504,6 +504,47 @@ TEST(State, ASampleThatCannotBeReadLeavesItsSlotSilentAndTheOthersPlayTheRestore
     }
 }
 
+/// A state chunk without its document text.
+std::string AfterTheText(const std::string& chunk) {
+    return chunk.substr(DocumentTextOf(chunk).size() + 12);
+}
+
+TEST(State, ASongWhoseSamplerCannotBeReadLeavesNothingOfTheSongBeforeAndSavesWhatItPlays) {
+    const std::string texts[] = {R"({"use_sequencer": false})", "not JSON",
+                                 R"({"kuv_sample": {"version": "v9", "slots": []}})",
+                                 R"({"kuv_sample": 5, "kuv_steps": 5})"};
+    const SequencerDocument newSequencer = MakeDefaultSequencerDocument();
+    const std::string newSong =
+        BuildDocumentJson(MakeInitialPreset(), "", &newSequencer, std::nullopt, true);
+    const auto restoreAfterAnother = [](host::PluginInstance& instance, const std::string& text) {
+        // A live pattern, and then six loud slots.
+        instance.LoadDocument(SongText(2));
+        instance.LoadDocument(SongWithSixSamples(1024));
+        instance.LoadDocument(text);
+        return instance.GetState();
+    };
+    host::PluginInstance renewed{BuiltBundle()};
+    const std::string savedNew = restoreAfterAnother(renewed, newSong);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        PluginRig rig;
+        const std::string saved = restoreAfterAnother(rig.instance, text);
+        EXPECT_TRUE(AfterTheText(saved) == AfterTheText(savedNew))
+            << "the sequencer's state of a new song";
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        for (host::PluginInstance* instance : {&rig.instance, &copy}) {
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                host::Player player{*instance};
+                player.NoteOn(slot, 60);
+                const auto audio = player.Render(512).front().left;
+                EXPECT_TRUE(std::ranges::all_of(audio, [](float x) { return x == 0; }))
+                    << (instance == &copy ? "the copy, " : "") << "slot " << slot + 1;
+            }
+        }
+    }
+}
+
 TEST(StateThreads, ASaveDuringARestoreHoldsOneSongWithItsOwnSizeAndSequencer) {
     constexpr int kRestores = 200;
     const std::string first = Chunk(SongText(1), SequencerChunk({}, "", 10), 900, 700);

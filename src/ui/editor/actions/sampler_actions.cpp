@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/audio_engine.h"
 #include "engine/slot_target.h"
@@ -17,19 +16,6 @@ constexpr IntRange kRecordLevelRange{0, 100};
 constexpr IntRange kMidiChannelRange{1, 16};
 /// How many parameter changes one tick takes at most: the ring's size, so that a tick ends.
 constexpr int kMostParamChangesPerTick = 1023;
-
-/// "Could not read the sample of slot 2.", or "... the samples of slots 2, 4 and 5.".
-std::string UnreadableSamplesText(const std::vector<int>& slots) {
-    if (slots.size() == 1) {
-        return "Could not read the sample of slot " + std::to_string(slots.front() + 1) + ".";
-    }
-    std::string list;
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        const char* separator = index == 0 ? "" : index + 1 == slots.size() ? " and " : ", ";
-        list += separator + std::to_string(slots[index] + 1);
-    }
-    return "Could not read the samples of slots " + list + ".";
-}
 
 }  // namespace
 
@@ -75,18 +61,14 @@ void SamplerActions::Tick(TickStep step) {
 
 void SamplerActions::ReportUnreadableSamples() {
     AudioEngine* engine = context_.engine.Engine();
-    if (!engine || engine->UnreadableSamples.load() == 0) {
+    if (!engine || (engine->UnreadableSamples.load() == 0 && engine->UnreadableSong.load() == 0)) {
         return;
     }
-    const std::uint32_t bits = engine->UnreadableSamples.exchange(0);
-    std::vector<int> unreadable;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if ((bits & (1U << slot)) != 0) {
-            unreadable.push_back(slot);
-        }
-    }
-    if (!unreadable.empty()) {
-        context_.feedback.ShowAlert("Load failed", UnreadableSamplesText(unreadable));
+    const auto fault = static_cast<SongFault>(engine->UnreadableSong.exchange(0));
+    const std::string song = UnreadableSongText(fault);
+    const std::string slotsText = UnreadableSamplesText(engine->UnreadableSamples.exchange(0));
+    if (!song.empty() || !slotsText.empty()) {
+        context_.feedback.ShowAlert(kLoadFailedTitle, song.empty() ? slotsText : song);
     }
 }
 

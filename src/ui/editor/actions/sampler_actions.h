@@ -69,8 +69,8 @@ public:
 private:
     void ReadMeters();
     void ApplyMidiChannelOverride();
-    /// Says once which slots of a restored state have a sample that could not be read, and are
-    /// silent for that.
+    /// Says once why a restored state gave the sampler nothing, or else which of its slots have a
+    /// sample that could not be read, and are silent for that.
     void ReportUnreadableSamples();
     /// Mirrors what automation and learned controllers changed, without reporting it back.
     void PollSlotParamChanges();

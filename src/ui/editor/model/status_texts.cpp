@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "document/file_texts.h"
 #include "document/text.h"
@@ -58,6 +59,48 @@ void FormatParamValue(EditorFeedback& feedback, Tag tag, int value) {
 
 std::string UndoMemoryText(std::uint64_t bytes) {
     return "undo/redo " + FormatDecimalByteSize(bytes);
+}
+
+std::string UnreadableSamplesText(std::uint32_t slots) {
+    std::vector<int> numbers;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if ((slots & (1U << slot)) != 0) {
+            numbers.push_back(slot + 1);
+        }
+    }
+    if (numbers.empty()) {
+        return {};
+    }
+    if (numbers.size() == 1) {
+        return "Could not read the sample of slot " + std::to_string(numbers.front()) + ".";
+    }
+    std::string list;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        const char* separator = index == 0 ? "" : index + 1 == numbers.size() ? " and " : ", ";
+        list += separator + std::to_string(numbers[index]);
+    }
+    return "Could not read the samples of slots " + list + ".";
+}
+
+std::string UnreadableSongText(SongFault fault) {
+    std::string why;
+    switch (fault) {
+        case SongFault::None:
+            return {};
+        case SongFault::NotASong:
+            why = "it is not a Kuv Sample song";
+            break;
+        case SongFault::NoSamplerSection:
+            why = "it holds no sampler settings";
+            break;
+        case SongFault::NewerVersion:
+            why = "its sampler settings come from a newer version of Kuv Sample";
+            break;
+        case SongFault::DamagedSampler:
+            why = "its sampler settings are damaged";
+            break;
+    }
+    return "Could not read the restored song: " + why + ". Every slot is left empty.";
 }
 
 }  // namespace kuv::vst3

@@ -63,10 +63,11 @@ constexpr DesignPoint kUndo{632.0, 25.0};
 constexpr DesignPoint kPresetsChip{841.0, 25.0};
 constexpr DesignPoint kFirstPresetFile{545.0, 126.0};
 constexpr DesignPoint kCloseBrowserChip{862.0, 42.0};
-/// While the sequencer is off: the alert's OK, a point of that button beside its label, and the
-/// line of a message of one line, which runs from the panel's left to its right.
+/// While the sequencer is off: the alert's OK, a point of that button beside its label for a
+/// message of one line or two, and the line of a message of one line, which runs from the panel's
+/// left to its right.
 constexpr DesignPoint kAlertOk{651.0, 201.0};
-constexpr DesignPoint kAlertOkFace{634.0, 194.0};
+constexpr DesignPoint kAlertOkFace{634.0, 201.0};
 constexpr DesignPoint kAlertMessageLeft{350.0, 159.0};
 constexpr double kAlertMessageRight = 672.0;
 
@@ -198,6 +199,35 @@ protected:
         return false;
     }
 
+    /// While the sequencer is off. The OK button is light; the window behind the alert is dark,
+    /// and darkened.
+    bool AlertIsUp() const {
+        const std::uint32_t colour = window.ColourAt(static_cast<int>(kAlertOkFace.x * kZoom),
+                                                     static_cast<int>(kAlertOkFace.y * kZoom));
+        return std::ranges::all_of(std::array{16, 8, 0},
+                                   [colour](int shift) { return (colour >> shift & 0xFF) > 0x80; });
+    }
+    /// The alert's message of one line or two, as the colours along rows through it.
+    std::vector<std::uint32_t> AlertMessageLine() const {
+        constexpr double kRows[] = {-12, -9, -6, -3, 0, 3, 6, 9, 12};  // From the one line's.
+        std::vector<std::uint32_t> colours;
+        for (const double row : kRows) {
+            for (double x = kAlertMessageLeft.x; x < kAlertMessageRight; x += 1 / kZoom) {
+                colours.push_back(
+                    window.ColourAt(static_cast<int>(x * kZoom),
+                                    static_cast<int>((kAlertMessageLeft.y + row) * kZoom)));
+            }
+        }
+        return colours;
+    }
+    /// Lets the editor tick until the alert is up, for at most `kLongestWindowWait`.
+    bool AlertComesUp() {
+        for (auto waited = 0ms; waited < kLongestWindowWait && !AlertIsUp(); waited += kFewTicks) {
+            window.Run(kFewTicks);
+        }
+        return AlertIsUp();
+    }
+
     PluginRig rig;
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
@@ -250,21 +280,8 @@ TEST_F(SamplerWindowTest, SaysOnceWhichSlotOfARestoredSongHasASampleThatCannotBe
 #if defined(_WIN32)
     GTEST_SKIP() << "pictures of the window are taken on Linux";
 #else
-    // The OK button is light; the window behind the alert is dark, and darkened.
-    const auto alertIsUp = [this] {
-        const std::uint32_t colour = window.ColourAt(static_cast<int>(kAlertOkFace.x * kZoom),
-                                                     static_cast<int>(kAlertOkFace.y * kZoom));
-        return std::ranges::all_of(std::array{16, 8, 0},
-                                   [colour](int shift) { return (colour >> shift & 0xFF) > 0x80; });
-    };
-    const auto messageLine = [this] {
-        std::vector<std::uint32_t> colours;
-        for (double x = kAlertMessageLeft.x; x < kAlertMessageRight; x += 1 / kZoom) {
-            colours.push_back(window.ColourAt(static_cast<int>(x * kZoom),
-                                              static_cast<int>(kAlertMessageLeft.y * kZoom)));
-        }
-        return colours;
-    };
+    const auto alertIsUp = [this] { return AlertIsUp(); };
+    const auto messageLine = [this] { return AlertMessageLine(); };
     const std::string song = PresetWithSixSamples(480);
     rig.instance.LoadDocument(song);
     window.Run(kFewTicks);
@@ -294,6 +311,40 @@ TEST_F(SamplerWindowTest, SaysOnceWhichSlotOfARestoredSongHasASampleThatCannotBe
     ASSERT_TRUE(alertIsUp());
     EXPECT_EQ(messageLine(), namingSlot2) << "the same words for the same slot";
     Click(kAlertOk);
+#endif
+}
+
+TEST_F(SamplerWindowTest, SaysOnceWhyARestoredSongCouldNotBeReadAndPlaysWhatItSaves) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "pictures of the window are taken on Linux";
+#else
+    std::vector<std::vector<std::uint32_t>> messages;
+    for (const std::string_view text : {R"({"use_sequencer": false})", "not JSON",
+                                        R"({"kuv_steps": {}, "use_sequencer": false})"}) {
+        SCOPED_TRACE(text);
+        rig.instance.LoadDocument(PresetWithASample());
+        ASSERT_TRUE(StateBecomes("\"Kick\"", true));
+        ASSERT_NEAR(PeakOfANote(), 8000 / 32768.0 * 0.70710678, 1e-5);  // Centred.
+        rig.instance.LoadDocument(text);
+        ASSERT_TRUE(AlertComesUp());
+        messages.push_back(AlertMessageLine());
+        Click(kAlertOk);
+        window.Run(kFewTicks);
+        EXPECT_FALSE(AlertIsUp()) << "it says so once";
+        EXPECT_EQ(PeakOfANote(), 0.0f);
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(rig.instance.GetState());
+        host::Player copyPlayer{copy};
+        copyPlayer.NoteOn(0, 60);
+        const auto audio = copyPlayer.Render(2048).front().left;
+        EXPECT_TRUE(std::ranges::all_of(audio, [](float x) { return x == 0; })) << "the copy";
+    }
+    EXPECT_EQ(messages[0], messages[1]) << "neither is a song";
+    EXPECT_NE(messages[1], messages[2]) << "it says why";
+
+    rig.instance.LoadDocument("");  // What a new instance saves, which is no fault.
+    window.Run(4 * kFewTicks);
+    EXPECT_FALSE(AlertIsUp());
 #endif
 }
 
