@@ -5,12 +5,30 @@
 #include "document/combined_document.h"
 #include "document/files.h"
 #include "document/preset_document.h"
+#include "document/sample_text_spans.h"
 #include "storage/preset_library.h"
+#include "ui/editor/model/status_texts.h"
 
 namespace kuv::vst3 {
 namespace {
 
-bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& document) {
+/// Bit k for slot k: the file gives it a sample text, but the slot has no sample.
+std::uint32_t UnreadableSamples(std::string_view text, std::uint32_t sent) {
+    const SampleTextSpans sampleTexts = FindSampleTexts(text);
+    std::uint32_t unreadable = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto& sampleText = sampleTexts[static_cast<std::size_t>(slot)];
+        if ((sent & (1U << slot)) == 0 && sampleText && sampleText->size > 0) {
+            unreadable |= 1U << slot;
+        }
+    }
+    return unreadable;
+}
+
+/// Makes the file's sampler section the editor's document, and says which slots are silent for a
+/// sample that could not be read.
+bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& document,
+                         std::string_view text) {
     EditorDocument& editor = context.document;
     PresetDocument read;
     if (document.ReadSamplerSection(read) != ReadResult::Ok) {
@@ -21,10 +39,13 @@ bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& d
     ShareUnchangedSamples(read, editor.preset);
     editor.preset = std::move(read);
     editor.InvalidateSizeText();
-    editor.SendAllSlotSamples();
+    const std::uint32_t sent = editor.SendAllSlotSamples();
     editor.SyncEngineParameters();
     editor.SendRecordInput();
     context.feedback.Refresh(PanelId::Sampler);
+    if (const std::uint32_t unreadable = UnreadableSamples(text, sent); unreadable != 0) {
+        context.feedback.ShowAlert(kLoadFailedTitle, UnreadableSamplesText(unreadable));
+    }
     return true;
 }
 
@@ -55,7 +76,7 @@ bool LoadPresetFile(const ActionContext& context, const std::filesystem::path& f
     {
         const UndoSuppressGuard suppressed{editor.undo};
         const CombinedDocument document{text};
-        applied = ApplySamplerSection(context, document);
+        applied = ApplySamplerSection(context, document, text);
         applied = ApplySequencerSection(context, document) || applied;
         if (const auto useSequencer = document.ReadUseSequencerFlag()) {
             editor.useSequencer = *useSequencer;

@@ -240,28 +240,29 @@ void EditorDocument::SendChangedSlotParams(bool force) {
     }
 }
 
-void EditorDocument::SendSlotSample(int slot) {
+bool EditorDocument::SendSlotSample(int slot) {
     if (!engine_.HasEngine() || slot < 0 || slot >= kSlotCount) {
-        return;
+        return false;
     }
-    const auto& data = preset.slots[static_cast<std::size_t>(slot)].sample_data;
-    if (data.empty()) {
-        return;
-    }
-    const auto decoded = DecodeEmbeddedWav(data);
+    const auto decoded =
+        DecodeEmbeddedWav(preset.slots[static_cast<std::size_t>(slot)].sample_data);
     if (!decoded) {
-        return;
+        engine_.Call<&EngineHooks::clearSample>(slot);
+        return false;
     }
     const auto samples = Int16ToFloat(decoded->samples);
     engine_.Call<&EngineHooks::loadSample>(slot, samples.data(),
                                            static_cast<std::int32_t>(samples.size()),
                                            static_cast<double>(decoded->sampleRate));
+    return true;
 }
 
-void EditorDocument::SendAllSlotSamples() {
+std::uint32_t EditorDocument::SendAllSlotSamples() {
+    std::uint32_t sent = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        SendSlotSample(slot);
+        sent |= SendSlotSample(slot) ? 1U << slot : 0U;
     }
+    return sent;
 }
 
 void EditorDocument::SendRecordInput() {

@@ -86,9 +86,12 @@ public:
     /// Brings the cache of reported values up to date and reports one or two changes; with
     /// `force`, or without the report hook, reports nothing.
     void SendChangedSlotParams(bool force);
-    /// Sends a slot's embedded sample; nothing when it has none or it does not decode.
-    void SendSlotSample(int slot);
-    void SendAllSlotSamples();
+    /// Sends a slot's embedded sample, or leaves the engine's slot without one when it has none
+    /// or it does not decode, so that nothing that the slot held before plays. True when the slot
+    /// has a sample now.
+    bool SendSlotSample(int slot);
+    /// Bit k for slot k: it has a sample now.
+    std::uint32_t SendAllSlotSamples();
     void SendRecordInput();
     /// Tells the engine the use-sequencer switch.
     void SendUseSequencer();

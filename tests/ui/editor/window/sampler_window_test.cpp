@@ -84,6 +84,43 @@ std::string PresetWithSixSamples(int frames) {
     return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
 }
 
+/// The loudest sample of the main output's left side over the next frames.
+float PeakOfTheNext(host::Player& player, int frames) {
+    const host::BusAudio audio = player.Render(frames);
+    float peak = 0.0f;
+    for (const float sample : audio.front().left) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+/// The loudest sample of the main output while a note of the channel, counted from 0, is held
+/// for a while; and then until its release has ended, for at most a second.
+float PeakOfANoteOn(host::Player& player, int channel) {
+    player.NoteOn(channel, 60);
+    const float peak = PeakOfTheNext(player, 2048);
+    player.NoteOff(channel, 60);
+    for (int frames = 0; frames < 48000 && PeakOfTheNext(player, player.BlockFrames()) > 0;) {
+        frames += player.BlockFrames();
+    }
+    return peak;
+}
+
+/// Slot k, counted from 0, holds a constant of the k-th level, on the 16-bit scale; 0 for none.
+std::string SongOfLevels(const std::vector<std::int16_t>& levels, bool useSequencer = false) {
+    constexpr int kFrames = 4800;
+    PresetDocument preset = MakeInitialPreset();
+    for (std::size_t slot = 0; slot < levels.size(); ++slot) {
+        if (levels[slot] != 0) {
+            SlotPreset& record = preset.slots[slot];
+            record.sample_data =
+                EncodeWav16(std::vector<std::int16_t>(kFrames, levels[slot]), 48000);
+            record.sample_length_smpl = record.sample_end_smpl = kFrames;
+        }
+    }
+    return BuildDocumentJson(preset, "", nullptr, std::nullopt, useSequencer);
+}
+
 testing::Matcher<HostEdit> PerformOf(std::uint32_t id) {
     return testing::AllOf(Field(&HostEdit::kind, HostEdit::Kind::Perform),
                           Field(&HostEdit::id, id));
@@ -165,23 +202,10 @@ protected:
     }
 
     /// The loudest sample of the main output over the next frames.
-    float PeakOfTheNext(int frames) {
-        const host::BusAudio audio = player.Render(frames);
-        float peak = 0.0f;
-        for (const float sample : audio.front().left) {
-            peak = std::max(peak, std::abs(sample));
-        }
-        return peak;
-    }
+    float PeakOfTheNext(int frames) { return kuv::test::PeakOfTheNext(player, frames); }
 
     /// The loudest sample of a note of channel 1, held for a while.
-    float PeakOfANote() {
-        player.NoteOn(0, 60);
-        const float peak = PeakOfTheNext(2048);
-        player.NoteOff(0, 60);
-        (void)player.Render(player.BlockFrames());
-        return peak;
-    }
+    float PeakOfANote() { return PeakOfANoteOn(player, 0); }
 
     bool StateHas(const std::string& text) const {
         return rig.instance.GetState().find(text) != std::string::npos;
@@ -345,6 +369,41 @@ TEST_F(SamplerWindowTest, SaysOnceWhyARestoredSongCouldNotBeReadAndPlaysWhatItSa
     rig.instance.LoadDocument("");  // What a new instance saves, which is no fault.
     window.Run(4 * kFewTicks);
     EXPECT_FALSE(AlertIsUp());
+#endif
+}
+
+TEST_F(SamplerWindowTest, APresetWithASampleThatCannotBeReadLeavesThatSlotSilentAndSaysWhich) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "pictures of the window are taken on Linux";
+#else
+    constexpr double kCentre = 0.70710678;  // cos 45 degrees
+    // Slot 1's sample is not base64; slot 2 has its own, quieter than the song's.
+    rig.storage.Write("PresetStorage/Presets/Kit.json",
+                      WithSampleText(SongOfLevels({8000, 4000}), 0, "UklGR!!!"));
+    const std::string song = SongOfLevels({16000, 16000, 16000});
+    rig.instance.LoadDocument(song);
+    ASSERT_TRUE(StateBecomes("\"sample_length_smpl\": 4800", true));
+    ASSERT_NEAR(PeakOfANoteOn(player, 2), 16000 / 32768.0 * kCentre, 1e-5);
+
+    Click(kPresetsChip);
+    Click(kFirstPresetFile);
+    ASSERT_TRUE(AlertComesUp());
+    const auto namingSlot1 = AlertMessageLine();
+    Click(kAlertOk);
+    ASSERT_TRUE(StateBecomes("\"preset_name\": \"Kit\"", true));
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(rig.instance.GetState());
+    host::Player copyPlayer{copy};
+    for (const auto& [slot, level] : {std::pair{0, 0.0}, {1, 4000 / 32768.0 * kCentre}, {2, 0.0}}) {
+        EXPECT_NEAR(PeakOfANoteOn(player, slot), level, 1e-5) << "slot " << slot + 1;
+        EXPECT_NEAR(PeakOfANoteOn(copyPlayer, slot), level, 1e-5) << "the copy, slot " << slot + 1;
+    }
+    Click(kCloseBrowserChip);
+
+    rig.instance.LoadDocument(WithSampleText(song, 0, "UklGR!!!"));
+    ASSERT_TRUE(AlertComesUp());
+    EXPECT_EQ(AlertMessageLine(), namingSlot1) << "the words of a restored song";
+    Click(kAlertOk);
 #endif
 }
 
