@@ -78,8 +78,7 @@ struct AudioEngine {
     /// that says so clears it.
     std::atomic<std::uint32_t> UnreadableSamples{0};
     /// Not 0 when the state restored last gave no sampler settings: why, as a `SongFault` of the
-    /// documents.
-    /// The editor that says so clears it.
+    /// documents. The editor that says so clears it.
     std::atomic<std::uint32_t> UnreadableSong{0};
 
     MidiMonitorRing MidiMonitor;
