@@ -159,12 +159,8 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
     window.Click(kClear[0], kClear[1]);
     window.Run(kFewTicks);
     window.Click(kAnswerClear[0], kAnswerClear[1]);
-    // A loaded machine ticks late.
-    for (auto waited = 0ms; waited < kLongestWindowWait && StateHasKick(rig.instance);
-         waited += kFewTicks) {
-        window.Run(kFewTicks);
-    }
-    EXPECT_FALSE(StateHasKick(rig.instance)) << "the answer did not clear the slot";
+    EXPECT_TRUE(RunUntil(window, [this] { return !StateHasKick(rig.instance); }))
+        << "the answer did not clear the slot";
     window.Close();
     second.Close();
     EXPECT_FALSE(StateHasKick(rig.instance)) << "the second editor handed back its older song";
@@ -202,6 +198,7 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
             }
             window.Run(kFewTicks);
         }
+        (void)RunUntil(window, [this] { return !StateHasKick(rig.instance); });
         window.Close();
         if (first) {
             first->Close();
@@ -222,13 +219,16 @@ TEST_F(EditorWindowTest, InitializingFromTheMainMenuEmptiesTheDocumentAndShrinks
         window.Open();
         if (!beforeTheFirstTick) {
             window.Run(kFewTicks);
+            RunUntilShown(window, 829);
             ASSERT_EQ(window.Size().getHeight(), 829);
         }
 
         PickInitializeFromTheMainMenu(window);
         EXPECT_NE(rig.instance.GetState().find(R"("Kick")"), std::string::npos) << "asked first";
         window.Key("Return");
-        window.Run(kFewTicks);
+        (void)RunUntil(window, [&] {
+            return window.Size().getHeight() == 368 && !StateHasKick(rig.instance);
+        });
 
         EXPECT_EQ(window.Size().getHeight(), 368) << "the sequencer is off";
         EXPECT_EQ(rig.instance.GetState().find(R"("Kick")"), std::string::npos)
@@ -253,7 +253,11 @@ TEST_F(EditorWindowTest, TheSavedSongNamesTheListedThemeThatLooksAsTheWindowDoes
         rig.storage.Write("PresetStorage/theme.json", c.activeTheme);
         host::EditorWindow window{rig.instance.Controller()};
         window.Open();
-        window.Run(kFewTicks);
+        // Where the song should name no theme, a few ticks show that it names none.
+        (void)RunUntil(
+            window,
+            [this] { return rig.instance.GetState().find("\"theme_id\"") != std::string::npos; },
+            c.savedThemeId ? kLongestWindowWait : kFewTicks);
         const std::string saved = rig.instance.GetState();
         window.Close();
         if (c.savedThemeId) {
@@ -292,7 +296,7 @@ TEST_F(EditorWindowTest, TakesClicksAndKeysThoughAnotherWindowWasOpenedOverIt) {
     window.Click(kClear[0], kClear[1]);
     window.Run(kFewTicks);
     window.Key("Return");
-    window.Run(kFewTicks);
+    (void)RunUntil(window, [this] { return !StateHasKick(rig.instance); });
     over.Run(kFewTicks);
     over.Close();
     window.Close();
@@ -427,8 +431,10 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
             // Long enough after that click not to make a double click of the next.
             window.Run(4 * kFewTicks);
             click(window, 2);
-            window.Run(kFewTicks);
             gateOn = !gateOn;
+            ASSERT_TRUE(RunUntil(window, [&] {
+                return gateIsOn(rig.instance.GetState(), 2) == gateOn;
+            })) << "the window did not take the second click";
         }
 
         std::string savedMeanwhile;
@@ -545,8 +551,7 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
                    std::string::npos;
         };
         if (c.then == Then::Reopens) {
-            window.Run(kFewTicks);
-            EXPECT_TRUE(namesTheLaunch()) << label << ": the open window's save";
+            EXPECT_TRUE(RunUntil(window, namesTheLaunch)) << label << ": the open window's save";
             window.Close();
         }
 
@@ -603,8 +608,11 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
             window.Close();
         }
         host.instance.LoadDocument(restoredText);
-        window.Run(kFewTicks);
-        // An open editor saves the restored song as it writes it, naming its theme.
+        // An open editor saves the restored song as it writes it, naming its theme; a closed one
+        // changes nothing, which a few ticks show.
+        (void)RunUntil(
+            window, [&] { return DocumentTextOf(host.instance.GetState()) != restoredText; },
+            c.staysOpen ? kLongestWindowWait : kFewTicks);
         const std::string restored = DocumentTextOf(host.instance.GetState());
         EXPECT_TRUE(c.staysOpen || restored == restoredText) << label;
         player.Render(kBarFrames - 2 * player.BlockFrames());
@@ -631,7 +639,9 @@ TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     window.Click(60, 28);
     window.Run(kFewTicks);
     window.Click(47, 122);
-    window.Run(kFewTicks);
+    (void)RunUntil(window, [&window] {
+        return window.Size().getWidth() == 1536 && window.Size().getHeight() == 503;
+    });
     EXPECT_EQ(window.Size().getWidth(), 1536);  // 1024 x 1.5
     EXPECT_EQ(window.Size().getHeight(), 503);  // 335 x 1.5, rounded
     window.Close();
@@ -659,14 +669,16 @@ TEST_F(EditorWindowTest, FollowsTheZoomAndTheContentScaleAndKeepsThemWhenReopene
             window.DragToWidth(c.dragTo);
         }
         window.SetContentScale(c.contentScale);
-        window.Run(kFewTicks);
+        (void)RunUntil(window, [&] {
+            return window.Size().getWidth() == c.width && window.Size().getHeight() == c.height;
+        });
         const ViewRect size = window.Size();
         EXPECT_EQ(size.getWidth(), c.width) << "drag to " << c.dragTo;
         EXPECT_EQ(size.getHeight(), c.height) << "drag to " << c.dragTo;
     }
     window.Close();
     window.Open();
-    window.Run(kFewTicks);
+    (void)RunUntil(window, [&window] { return window.Size().getWidth() == 4096; });
     EXPECT_EQ(window.Size().getWidth(), 4096);
     window.Close();
 }

@@ -192,13 +192,9 @@ protected:
     /// Waits until the saved bindings bind `target` to `controller`, for at most
     /// `kLongestWindowWait`.
     bool BindingBecomes(SlotTarget target, std::uint32_t controller) {
-        for (auto waited = 0ms; waited < kLongestWindowWait; waited += kFewTicks) {
-            if (LoadMidiMappings()[static_cast<std::size_t>(ToIndex(target))] == controller) {
-                return true;
-            }
-            window.Run(kFewTicks);
-        }
-        return false;
+        return RunUntil(window, [target, controller] {
+            return LoadMidiMappings()[static_cast<std::size_t>(ToIndex(target))] == controller;
+        });
     }
 
     /// The loudest sample of the main output over the next frames.
@@ -214,13 +210,7 @@ protected:
     /// Lets the editor tick until the saved song holds the text, or not, for at most
     /// `kLongestWindowWait`: a slow build ticks late.
     bool StateBecomes(const std::string& text, bool held) {
-        for (auto waited = 0ms; waited < kLongestWindowWait; waited += kFewTicks) {
-            if (StateHas(text) == held) {
-                return true;
-            }
-            window.Run(kFewTicks);
-        }
-        return false;
+        return RunUntil(window, [&] { return StateHas(text) == held; });
     }
 
     /// While the sequencer is off. The OK button is light; the window behind the alert is dark,
@@ -312,27 +302,25 @@ TEST_F(SamplerWindowTest, SaysOnceWhichSlotOfARestoredSongHasASampleThatCannotBe
     ASSERT_FALSE(alertIsUp());
 
     rig.instance.LoadDocument(WithSampleText(song, 1, "UklGR!!!"));
-    window.Run(kFewTicks);
-    ASSERT_TRUE(alertIsUp()) << "for a window that is open";
+    ASSERT_TRUE(RunUntil(window, alertIsUp)) << "for a window that is open";
     const auto namingSlot2 = messageLine();
     Click(kAlertOk);
-    EXPECT_FALSE(alertIsUp());
+    EXPECT_TRUE(RunUntil(window, [&] { return !alertIsUp(); }));
 
     window.Close();
     rig.instance.LoadDocument(WithSampleText(song, 4, "UklGRg=="));
     window.Open();
-    window.Run(kFewTicks);
-    ASSERT_TRUE(alertIsUp()) << "for a window that opens after the restore";
+    ASSERT_TRUE(RunUntil(window, alertIsUp)) << "for a window that opens after the restore";
     EXPECT_NE(messageLine(), namingSlot2) << "it names the slot";
     Click(kAlertOk);
+    ASSERT_TRUE(RunUntil(window, [&] { return !alertIsUp(); }));
     window.Close();
     window.Open();
     window.Run(kFewTicks);
     EXPECT_FALSE(alertIsUp()) << "it says so once";
 
     rig.instance.LoadDocument(WithSampleText(song, 1, "UklGR!!!"));
-    window.Run(kFewTicks);
-    ASSERT_TRUE(alertIsUp());
+    ASSERT_TRUE(RunUntil(window, alertIsUp));
     EXPECT_EQ(messageLine(), namingSlot2) << "the same words for the same slot";
     Click(kAlertOk);
 #endif
@@ -411,12 +399,14 @@ TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
 #if defined(_WIN32)
     GTEST_SKIP() << "pictures of the window are taken on Linux";
 #endif
+    // Each look renders a block, so that the engine reports what sounds now.
     const auto shownActivity = [this] {
         (void)player.Render(player.BlockFrames());
-        window.Run(kFewTicks);
         return window.ColourAt(static_cast<int>(kFirstActivityBar.x * kZoom),
                                static_cast<int>(kFirstActivityBar.y * kZoom));
     };
+    (void)player.Render(player.BlockFrames());
+    window.Run(kFewTicks);
     const std::uint32_t unlit = shownActivity();
     struct Case {
         const char* holder;
@@ -429,10 +419,9 @@ TEST_F(SamplerWindowTest, AnEmptySlotLightsItsActivityWhileAPadOrANoteHoldsIt) {
     };
     for (const Case& c : cases) {
         c.hold();
-        EXPECT_NE(shownActivity(), unlit) << c.holder;
+        EXPECT_TRUE(RunUntil(window, [&] { return shownActivity() != unlit; })) << c.holder;
         c.release();
-        (void)shownActivity();  // What was held since the last tick.
-        EXPECT_EQ(shownActivity(), unlit) << c.holder;
+        EXPECT_TRUE(RunUntil(window, [&] { return shownActivity() == unlit; })) << c.holder;
     }
 }
 
