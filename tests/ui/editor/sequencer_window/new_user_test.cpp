@@ -49,11 +49,18 @@ protected:
         window.Click(static_cast<int>(x * scale), static_cast<int>(y * scale));
         window.Run(kFewTicks);
     }
-    void ClickGate(int column) { Click(125.2 + 54.95 * (column + 0.5), 414.2); }
+    /// A click that edits the pattern, which the saved song holds once the window has taken it.
+    void ClickEdit(double x, double y) {
+        const std::string before = rig.instance.GetState();
+        Click(x, y);
+        EXPECT_TRUE(RunUntil(window, [&] { return rig.instance.GetState() != before; }))
+            << "the window took no click at " << x << ", " << y;
+    }
+    void ClickGate(int column) { ClickEdit(125.2 + 54.95 * (column + 0.5), 414.2); }
     void ClickPatternPad(int pad) { Click(125.2 + 54.95 * (pad + 0.5), 724.6); }
     void ClickScenePad(int pad) { Click(157.2 + 74.7 * pad + 34.0, 355.8); }
     /// The pattern tools "x2", "/2", up, down, left and right, by their order.
-    void ClickTool(int tool) { Click(125.2 + 54.95 * (10 + tool + 0.5), 685.4); }
+    void ClickTool(int tool) { ClickEdit(125.2 + 54.95 * (10 + tool + 0.5), 685.4); }
 
     /// One bar from the start of the song; then the host stops.
     std::vector<int> PlayBar(host::PluginInstance& instance) {
