@@ -458,14 +458,13 @@ TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
             (void)take.player->Render(take.player->BlockFrames());
             --running;
         }};
-        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
-             (running > 0 || Recordings().empty()) &&
-             std::chrono::steady_clock::now() < deadline;) {
-            window.Run(5ms);
-        }
+        // Until the editor has kept the take and followed the restored song.
+        (void)RunUntil(window, [&] {
+            return running == 0 && !Recordings().empty() &&
+                   take.rig.instance.GetState().find("\"Eighth\"") != std::string::npos;
+        });
         host.join();
         audio.join();
-        window.Run(kFewTicks);
         window.Close();
         ExpectTheRestoredSong(take, when);
     }
@@ -517,13 +516,6 @@ TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTake
     const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
     const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
     const std::uint32_t plain = window.ColourAt(4, 4);
-    const auto runUntil = [&](const std::function<bool()>& condition) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
-             !condition() && std::chrono::steady_clock::now() < deadline;) {
-            window.Run(5ms);
-        }
-        return condition();
-    };
     for (int take = 0; take < kTakes; ++take) {
         window.Press(x, y);
         window.Run(10ms);
@@ -534,9 +526,11 @@ TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTake
         window.Run(10ms);
         (void)player.Render(player.BlockFrames());
         // Each take that Recordings refuses is told of over the window.
-        ASSERT_TRUE(runUntil([&] { return window.ColourAt(4, 4) != plain; })) << "take " << take;
+        ASSERT_TRUE(RunUntil(window, [&] { return window.ColourAt(4, 4) != plain; }))
+            << "take " << take;
         window.Key("Return");
-        ASSERT_TRUE(runUntil([&] { return window.ColourAt(4, 4) == plain; })) << "take " << take;
+        ASSERT_TRUE(RunUntil(window, [&] { return window.ColourAt(4, 4) == plain; }))
+            << "take " << take;
     }
     std::filesystem::remove(RecordingsDirectory());
     (void)rig.instance.GetState();
