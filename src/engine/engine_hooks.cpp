@@ -174,6 +174,16 @@ void FillDocumentHooks(EngineHooks& table) {
         Engine(engine).DocumentBlob.assign(text.begin(), text.end());
         Engine(engine).Changes.SettleRead();
     };
+    table.setStateBlobOfGeneration = [](void* engine, auto* bytes, auto count, auto generation) {
+        const auto text = SpanOf(bytes, count);
+        const std::lock_guard lock{Engine(engine).DocumentMutex};
+        if (Engine(engine).StateGeneration.load() != generation) {
+            return false;
+        }
+        Engine(engine).DocumentBlob.assign(text.begin(), text.end());
+        Engine(engine).Changes.SettleRead();
+        return true;
+    };
     table.stateBlobSize = [](void* engine) {
         const std::lock_guard lock{Engine(engine).DocumentMutex};
         return static_cast<std::uint32_t>(Engine(engine).DocumentBlob.size());

@@ -88,6 +88,10 @@ struct EngineHooks {
     /// and `setDocumentProvider` take the document mutex, so a document provider must not call
     /// them.
     void (*setStateBlob)(void*, const std::uint8_t* bytes, std::int32_t count) = nullptr;
+    /// The same, but only while the state generation is still `generation`: false, and nothing
+    /// replaced, once a restore has begun another, whose text is newer than this one.
+    bool (*setStateBlobOfGeneration)(void*, const std::uint8_t* bytes, std::int32_t count,
+                                     std::uint64_t generation) = nullptr;
     std::uint32_t (*stateBlobSize)(void*) = nullptr;
     /// Returns the number of bytes copied; writes no terminator.
     std::int32_t (*copyStateBlob)(void*, std::uint8_t* out, std::int32_t capacity) = nullptr;

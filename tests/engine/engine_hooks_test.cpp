@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Hooks, NoHookIsMissing) {
-    EXPECT_THAT((std::bit_cast<std::array<std::uintptr_t, 59>>(hooks)),
+    EXPECT_THAT((std::bit_cast<std::array<std::uintptr_t, 60>>(hooks)),
                 testing::Each(testing::Ne(0u)));
 }
 

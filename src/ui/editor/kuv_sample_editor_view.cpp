@@ -203,10 +203,15 @@ void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
             actions_.Tick(TickStep::ParamChanges);
             actions_.sequencer.launcher.HandOverQueuedLaunches();
             handBackText_ = document_.BuildDocumentJson(ThemeId());
+            handBackGeneration_ = document_.StateGeneration();
             handBack_ = HandBack::Ready;
-            engine_.Call<&EngineHooks::setStateBlob>(
+            // A restore on another thread may have begun meanwhile: its text is the newer one.
+            const bool stored = engine_.Call<&EngineHooks::setStateBlobOfGeneration>(
                 reinterpret_cast<const std::uint8_t*>(handBackText_.data()),
-                static_cast<std::uint32_t>(handBackText_.size()));
+                static_cast<std::int32_t>(handBackText_.size()), handBackGeneration_);
+            if (!stored) {
+                handBack_ = HandBack::NoText;
+            }
         } else {
             handBack_ = HandBack::NoText;
         }
@@ -246,8 +251,11 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     // the current one to end, but never long, since that change may be waiting for the engine.
     if (std::this_thread::get_id() != editor.uiThread_ &&
         !TryLockFor(guard, kProviderPatience, editor.closing_)) {
-        // The text that a closing editor hands back is its documents' last word.
-        if (!editor.AwaitHandBack(kHandBackPatience)) {
+        // The text that a closing editor hands back is its documents' last word, unless a restore
+        // has stored a newer song since they were read; the mutex that the save holds keeps the
+        // generation still.
+        if (!editor.AwaitHandBack(kHandBackPatience) ||
+            editor.engine_.Call<&EngineHooks::stateGeneration>() != editor.handBackGeneration_) {
             return 0;
         }
         editor.exportBuffer_ = editor.handBackText_;

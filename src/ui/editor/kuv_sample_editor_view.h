@@ -172,8 +172,10 @@ private:
     /// before it waits for the save.
     enum class HandBack : std::uint8_t { EditorOpen, NoText, Building, Ready };
     std::atomic<HandBack> handBack_{HandBack::EditorOpen};
-    /// Set before `handBack_` becomes `Ready`, and left alone until the close ends.
+    /// Set before `handBack_` becomes `Ready`, and left alone until the close ends. The text is
+    /// that of the state generation that the documents were read from, and counts for no other.
     std::string handBackText_;
+    std::uint64_t handBackGeneration_ = 0;
     std::atomic<bool> closing_{false};
     std::string exportBuffer_;
 };

@@ -50,7 +50,7 @@ void RecordedTakes::Poll() {
         const EditorDocument& document = context_.document;
         const bool intoSong =
             !document.EngineStateChanged() &&
-            engine.CallOr<&EngineHooks::recordingInSong>(true, document.AppliedStateGeneration());
+            engine.CallOr<&EngineHooks::recordingInSong>(true, document.StateGeneration());
         const std::int32_t length = engine.Call<&EngineHooks::recordingLength>();
         std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(length, 0)));
         std::int32_t copied = 0;

@@ -64,8 +64,8 @@ public:
     std::string ApplyEngineState();
     /// True when the engine's state generation differs from the one last applied.
     [[nodiscard]] bool EngineStateChanged() const;
-    /// The engine's state generation that was applied last.
-    [[nodiscard]] std::uint64_t AppliedStateGeneration() const noexcept { return stateGeneration_; }
+    /// The engine's state generation that the documents were last rebuilt from.
+    [[nodiscard]] std::uint64_t StateGeneration() const noexcept { return stateGeneration_; }
     void ApplyPendingSequencerText();
     /// An empty preset, the default sequencer, the sequencer switched off.
     void ResetDocument();

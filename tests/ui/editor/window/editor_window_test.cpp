@@ -460,6 +460,82 @@ TEST_F(EditorWindowThreads, ASaveOnAnotherThreadWhileTheWindowClosesLosesNothing
     }
 }
 
+TEST_F(EditorWindowThreads, ARestoreOnAnotherThreadWhileTheWindowClosesLeavesOneSong) {
+    constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
+    // The open song's six slots are long, so that the closing window takes a while over its text.
+    const std::string open = [] {
+#if defined(__SANITIZE_THREAD__)
+        // Everything takes some ten times longer, the close's text too.
+        constexpr int kLongFrames = 48000 / 2;
+#else
+        constexpr int kLongFrames = 4 * 48000;
+#endif
+        SequencerDocument sequencer = MakeDefaultSequencerDocument();
+        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[0] = 1;
+        PresetDocument preset = MakeInitialPreset();
+        preset.preset_name = "Open";
+        for (SlotPreset& slot : preset.slots) {
+            slot.sample_data = EncodeWav16(std::vector<std::int16_t>(kLongFrames, 8000), 48000);
+            slot.sample_length_smpl = slot.sample_end_smpl = kLongFrames;
+        }
+        return BuildDocumentJson(preset, "", &sequencer, std::nullopt, true);
+    }();
+    // The restored one plays its short kick on another step, and has a window size of its own.
+    const std::string restoredChunk = [] {
+        SequencerDocument sequencer = MakeDefaultSequencerDocument();
+        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[3] = 1;
+        PluginRig song;
+        song.instance.LoadDocument(PresetWithASample(sequencer, true));
+        std::string chunk = song.instance.GetState();
+        // The chunk ends with the window's width and height.
+        Bytes size;
+        AppendLittleEndian<std::uint32_t>(size, 1408);
+        AppendLittleEndian<std::uint32_t>(size, 1036);
+        return chunk.replace(chunk.size() - size.size(), size.size(), AsText(size));
+    }();
+    const auto firstBar = [](host::PluginInstance& instance) {
+        host::Player player{instance};
+        player.SetTransport({.playing = true});
+        return player.Render(kBarFrames).front().left;
+    };
+    PluginRig expected;
+    expected.instance.SetState(restoredChunk);
+    const auto restoredBar = firstBar(expected.instance);
+    ASSERT_EQ(StepsIn(restoredBar, 0, 16), std::vector{3});
+
+    host::EditorWindow window{rig.instance.Controller()};
+    for (auto delay = 0ms; delay <= 48ms; delay += 4ms) {
+        rig.instance.LoadDocument(open);
+        window.Open();
+        // And a host that saves until the restore ends, which may find the closing window's text.
+        std::atomic<bool> restored{false};
+        std::thread host{[&] {
+            std::this_thread::sleep_for(delay);
+            rig.instance.SetState(restoredChunk);
+            restored = true;
+        }};
+        std::thread saver{[&] {
+            while (!restored) {
+                static_cast<void>(rig.instance.GetState());
+            }
+        }};
+        window.Close();
+        host.join();
+        saver.join();
+
+        const std::string saved = rig.instance.GetState();
+        EXPECT_TRUE(DocumentTextOf(saved) == DocumentTextOf(restoredChunk))
+            << "the save's text, the restore " << delay.count() << " ms into the close";
+        EXPECT_TRUE(saved == restoredChunk) << "the save, " << delay.count() << " ms";
+        EXPECT_TRUE(firstBar(rig.instance) == restoredBar)
+            << "the sound, " << delay.count() << " ms";
+        PluginRig copy;
+        copy.instance.SetState(saved);
+        EXPECT_TRUE(firstBar(copy.instance) == restoredBar)
+            << "a copy's sound, " << delay.count() << " ms";
+    }
+}
+
 TEST_F(EditorWindowTest, SavesAutomationWhileAnEditorThatNoLongerSuppliesTheDocumentIsOpen) {
     rig.instance.LoadDocument(PresetWithASample());
     host::Player player{rig.instance};
