@@ -60,13 +60,17 @@ public:
     [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
     void InstallScenes(const CompiledScenes& scenes);
     /// `scene` is the one that the record plays, which becomes current at the launch; or
-    /// `LaunchSlot::kUnnamedScene`.
-    void QueueSceneRecord(PatternRecordView record, double position,
-                          std::int32_t scene = LaunchSlot::kUnnamedScene);
+    /// `LaunchSlot::kUnnamedScene`. `song` is the one, as `Song` counts them, whose document the
+    /// record was compiled from: false, and nothing is queued, when a restore has begun another
+    /// since. Without it, the record counts as one of the current song.
+    bool QueueSceneRecord(PatternRecordView record, double position,
+                          std::int32_t scene = LaunchSlot::kUnnamedScene,
+                          std::optional<std::uint64_t> song = std::nullopt);
     /// `pattern` is the one, 0..7, that the record plays on the track, which becomes its current
-    /// one at the launch; or `LaunchSlot::kUnnamedPattern`.
-    void QueueTrackRecord(PatternRecordView record, double position, int track,
-                          std::int32_t pattern = LaunchSlot::kUnnamedPattern);
+    /// one at the launch; or `LaunchSlot::kUnnamedPattern`. `song` as above.
+    bool QueueTrackRecord(PatternRecordView record, double position, int track,
+                          std::int32_t pattern = LaunchSlot::kUnnamedPattern,
+                          std::optional<std::uint64_t> song = std::nullopt);
     void CancelTrackLaunch();
     /// For a restore, before it installs its song: no launch queued so far plays, since each
     /// belongs to the song being replaced. Returns once the audio thread notes nothing more that
@@ -99,6 +103,9 @@ public:
     /// The scene launch that waits for its point, with that point in quarters; nothing when none
     /// does, or when it was queued by its pattern alone.
     [[nodiscard]] std::optional<SceneAtPosition> WaitingSceneLaunch() const noexcept;
+    /// Counts the songs that restores have begun; a reader of the stored document takes it
+    /// before the text, and names it with the launches that it compiles from that text.
+    [[nodiscard]] std::uint64_t Song() const noexcept { return song_.load(); }
 
     // The audio thread's side (sequencer_core.cpp).
 
@@ -140,8 +147,9 @@ private:
         int launchResolution = 1;
     };
 
-    void QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                     TrackMask releasable, const LaunchSlot& names);
+    bool QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
+                     TrackMask releasable, const LaunchSlot& names,
+                     std::optional<std::uint64_t> song);
 
     void BeginSequencerBlock() noexcept;
     void AdvanceSequencer(const HostTransport& transport, double blockLength,

@@ -55,33 +55,41 @@ void SequencerCore::InstallScenes(const CompiledScenes& scenes) {
     sceneInstalls_.Publish(std::move(installed));
 }
 
-void SequencerCore::QueueSceneRecord(PatternRecordView record, double position,
-                                     std::int32_t scene) {
-    QueueRecord(sceneLaunches_, record, position, kAllTracks, {.scene = scene});
+bool SequencerCore::QueueSceneRecord(PatternRecordView record, double position, std::int32_t scene,
+                                     std::optional<std::uint64_t> song) {
+    return QueueRecord(sceneLaunches_, record, position, kAllTracks, {.scene = scene}, song);
 }
 
-void SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track,
-                                     std::int32_t pattern) {
-    if (IsSlot(track)) {
-        const bool named = pattern >= 0;
-        QueueRecord(trackLaunches_, record, position, TrackBit(track),
-                    {.track = named ? track : LaunchSlot::kUnnamedPattern,
-                     .trackPattern = named ? pattern : LaunchSlot::kUnnamedPattern});
+bool SequencerCore::QueueTrackRecord(PatternRecordView record, double position, int track,
+                                     std::int32_t pattern, std::optional<std::uint64_t> song) {
+    if (!IsSlot(track)) {
+        return false;
     }
+    const bool named = pattern >= 0;
+    return QueueRecord(trackLaunches_, record, position, TrackBit(track),
+                       {.track = named ? track : LaunchSlot::kUnnamedPattern,
+                        .trackPattern = named ? pattern : LaunchSlot::kUnnamedPattern},
+                       song);
 }
 
-void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
-                                TrackMask releasable, const LaunchSlot& names) {
+bool SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, double position,
+                                TrackMask releasable, const LaunchSlot& names,
+                                std::optional<std::uint64_t> song) {
     LaunchSlot launch = DecodeLaunch(record, activeTrackCount_);
     if (!launch.armed || std::isnan(position)) {
-        return;
+        return false;
     }
     launch.launchPosition = position;
     launch.trackMask &= releasable;
     launch.scene = names.scene;
     launch.track = names.track;
     launch.trackPattern = names.trackPattern;
+    // Under the lock that a restore takes to begin its song: a record of the song before it
+    // either goes before, and is dropped with the others, or finds the new song and goes nowhere.
     const std::lock_guard lock{sequencerMutex_};
+    if (song && *song != song_) {
+        return false;
+    }
     launch.song = song_;
     queue.PublishLaunchSlot(launch);
     if (launch.scene != LaunchSlot::kUnnamedScene) {
@@ -90,6 +98,7 @@ void SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, do
         waitingSceneSong_.store(launch.song);
         waitingScene_.store(launch.scene);
     }
+    return true;
 }
 
 void SequencerCore::CancelTrackLaunch() {

@@ -59,6 +59,23 @@ TEST(Launch, ATrackLaunchFollowsASceneAtTheSamePositionUnlessCancelled) {
     }
 }
 
+TEST(Launch, ARecordCompiledFromASongThatARestoreHasReplacedIsNotQueued) {
+    for (const bool replaced : {false, true}) {
+        SequencerRig rig{ScalePattern(20)};
+        const std::uint64_t song = rig.core->Song();
+        if (replaced) {
+            rig.core->DropLaunches();
+        }
+        const auto record = EncodePatternRecord(ScalePattern(40));
+        EXPECT_EQ(rig.core->QueueSceneRecord(record, 0.5, 1, song), !replaced);
+        EXPECT_EQ(rig.core->QueueTrackRecord(record, 0.5, 0, 1, song), !replaced);
+        EXPECT_EQ(rig.core->WaitingSceneLaunch().has_value(), !replaced);
+        rig.PlayTo(0.9);
+        const int root = replaced ? 20 : 40;
+        EXPECT_THAT(rig.Notes(), ElementsAre(20, 21, root + 2, root + 3));
+    }
+}
+
 TEST(Launch, AnEmptiedTrackIsReleasedAtTheLaunchPlusItsOffset) {
     PatternSnapshot pattern = ScalePattern(60);
     pattern.tracks[0].resolution = 1;

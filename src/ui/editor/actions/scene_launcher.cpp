@@ -72,8 +72,12 @@ void SceneLauncher::LaunchScene(int scene) {
     }
     const auto record = CompileSelection(document, selection);
     if (AudioEngine* engine = context_.engine.Engine()) {
-        // Named, the scene becomes current at the launch even when no editor is open then.
-        engine->Sequencer.QueueSceneRecord(record, launchStep * kSixteenth, scene);
+        // Named, the scene becomes current at the launch even when no editor is open then. A
+        // restore on another thread may have replaced the song that the document holds.
+        if (!engine->Sequencer.QueueSceneRecord(record, launchStep * kSixteenth, scene,
+                                                document.SequencerSong())) {
+            return;
+        }
     } else {
         context_.engine.Call<&EngineHooks::queueScene>(
             record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth);
@@ -104,7 +108,10 @@ void SceneLauncher::LaunchTrackPattern(int pattern) {
     const auto record = CompileSelection(document, selection);
     if (AudioEngine* engine = context_.engine.Engine()) {
         // Named, the pattern becomes current at the launch even when no editor is open then.
-        engine->Sequencer.QueueTrackRecord(record, launchStep * kSixteenth, track, index);
+        if (!engine->Sequencer.QueueTrackRecord(record, launchStep * kSixteenth, track, index,
+                                                document.SequencerSong())) {
+            return;
+        }
     } else {
         context_.engine.Call<&EngineHooks::queueTrackPattern>(
             record.data(), static_cast<std::int32_t>(record.size()), launchStep * kSixteenth,

@@ -136,6 +136,9 @@ std::string EditorDocument::ApplyEngineState() {
         // may no longer hold: the host may have restarted the engine since.
         const std::scoped_lock lock{engine->DocumentMutex};
         TakeUpSettingChanges(*engine);
+        // Before the text is read: a restore that stores a newer one begins a newer song too, so
+        // the launches compiled from an older text never name the song that it begins.
+        sequencerSong_ = engine->Sequencer.Song();
     }
     const auto stored = CopyStoredDocument(engine_);
     const bool loaded = !stored.empty();

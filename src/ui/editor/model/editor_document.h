@@ -66,6 +66,9 @@ public:
     [[nodiscard]] bool EngineStateChanged() const;
     /// The engine's state generation that the documents were last rebuilt from.
     [[nodiscard]] std::uint64_t StateGeneration() const noexcept { return stateGeneration_; }
+    /// The sequencer's song, as `SequencerCore::Song` counts them, that the documents belong to;
+    /// a launch compiled from them names it.
+    [[nodiscard]] std::uint64_t SequencerSong() const noexcept { return sequencerSong_; }
     void ApplyPendingSequencerText();
     /// An empty preset, the default sequencer, the sequencer switched off.
     void ResetDocument();
@@ -123,6 +126,7 @@ private:
     EngineLink& engine_;
     std::function<double()> nowMs_;
     std::uint64_t stateGeneration_ = 0;
+    std::uint64_t sequencerSong_ = 0;
     /// The last value reported to the host, or taken over silently, by slot and target.
     std::array<std::array<std::int32_t, kSlotTargetCount>, kSlotCount> reportedValues_{};
     std::optional<std::string> sizeText_;

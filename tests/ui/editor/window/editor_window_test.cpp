@@ -2,6 +2,7 @@
 
 #include "host/editor_window.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -705,6 +706,84 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
                 << label << ": what the closing editor handed back";
         }
     }
+}
+
+TEST_F(EditorWindowThreads, APadClickedWhileARestoreRunsLaunchesNothingOfTheSongBeforeIt) {
+    constexpr int kQuarterFrames = 24000;  // at 120 BPM and 48 kHz
+    // Which lets the window read the song, and keeps the next click from counting as a second one
+    // on the same scene pad, which would open the scene's editor.
+    constexpr auto kApartFromTheLastClick = 400ms;
+    // The second scene plays the second pattern of track 1, and launches at the bar's end.
+    const auto song = [](int firstStep, int secondStep) {
+        SequencerDocument sequencer = MakeDefaultSequencerDocument();
+        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[firstStep] = 1;
+        sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[secondStep] = 1;
+        sequencer.chordPresets[0].patterns[0] = 1;
+        sequencer.chordPresets[1].patterns[0] = 2;
+        sequencer.sceneLaunchResolution = 1;
+        return PresetWithASample(sequencer, true);
+    };
+    const std::string open = song(0, 5);
+    const std::string restored = song(3, 9);
+    rig.instance.LoadDocument(open);
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    RunUntilShown(window, kShownHeightWithSequencer);
+    // The click comes before the restore begins, while it runs, or once it has replaced the song
+    // and before the window has read the new one: `clickMs` after the restore began, or once it
+    // has ended. The window ticks only after the click.
+    struct Case {
+        const char* pad;
+        std::array<int, 2> point;  // at zoom 1.1
+        std::optional<int> clickMs;
+    };
+    constexpr std::array<int, 2> kSecondScenePad{293, 391};
+    constexpr std::array<int, 2> kSecondPatternPad{228, 797};  // of the selected first track
+    const Case cases[] = {
+        {"the second scene pad", kSecondScenePad, -4},
+        {"the second scene pad", kSecondScenePad, 0},
+        {"the second scene pad", kSecondScenePad, 3},
+        {"the second scene pad", kSecondScenePad, {}},
+        // Which launches on the next sixteenth.
+        {"the second pattern pad", kSecondPatternPad, 0},
+        {"the second pattern pad", kSecondPatternPad, {}},
+    };
+    for (const auto& [pad, point, clickMs] : cases) {
+        const std::string label =
+            std::string{pad} + (clickMs ? ", " + std::to_string(*clickMs) + " ms into the restore"
+                                        : std::string{", after the restore"});
+        player.SetTransport({.playing = false});
+        player.Render(player.BlockFrames());
+        rig.instance.LoadDocument(open);
+        window.Run(kApartFromTheLastClick);
+        // Half a quarter before the second bar, where the launch would be.
+        player.SetTransport({.playing = true, .positionQuarters = 3.5});
+        player.Render(player.BlockFrames());
+        std::thread host{[&] {
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds{-std::min(clickMs.value_or(0), 0)});
+            rig.instance.LoadDocument(restored);
+        }};
+        if (clickMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{std::max(*clickMs, 0)});
+        } else {
+            host.join();
+        }
+        window.Click(point[0], point[1]);
+        window.Run(kFewTicks);
+        if (host.joinable()) {
+            host.join();
+        }
+
+        // The restored song's first scene plays on, or its own second scene or pattern, which the
+        // window launched once it had read it.
+        player.Render(kQuarterFrames / 2 - player.BlockFrames());
+        EXPECT_THAT(StepsIn(player.Render(4 * kQuarterFrames).front().left, 0, 16),
+                    testing::AnyOf(testing::ElementsAre(3), testing::ElementsAre(9)))
+            << label;
+    }
+    window.Close();
 }
 
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
