@@ -6,9 +6,13 @@
 
 namespace kuv {
 
-void ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes) {
-    engine.Sequencer.InstallScenes(scenes);
+bool ApplyPatternRecords(AudioEngine& engine, const CompiledScenes& scenes,
+                         std::optional<std::uint64_t> song) {
+    if (!engine.Sequencer.InstallScenes(scenes, song)) {
+        return false;
+    }
     engine.LastHostScene = scenes.scene;
+    return true;
 }
 
 void QueueSceneLaunch(AudioEngine& engine, int scene) noexcept {

@@ -50,15 +50,20 @@ public:
     // Requests, from any thread but the audio thread (sequencer_requests.cpp). They take effect at
     // the next block. A record that is too short or lacks its tag is ignored.
 
-    /// True when the record was accepted.
-    bool SetLivePatternRecord(PatternRecordView record);
+    /// True when the record was accepted. `song` is the one, as `Song` counts them, whose
+    /// document the record was compiled from: false, and nothing changes, when a restore has begun
+    /// another since. Without it, the record counts as one of the current song.
+    bool SetLivePatternRecord(PatternRecordView record,
+                              std::optional<std::uint64_t> song = std::nullopt);
     /// Keeps the record as the live one that the state saves, but plays nothing new: for a scene
     /// that the engine launched by itself, which plays already or will at its launch. False, and
     /// nothing changes, for a record that `SetLivePatternRecord` would refuse.
     bool KeepLivePatternRecord(PatternRecordView record);
     /// Empty until a record has been accepted.
     [[nodiscard]] PatternRecord CopyLivePatternRecord() const;
-    void InstallScenes(const CompiledScenes& scenes);
+    /// `song` as for `SetLivePatternRecord`; false when the scenes are not installed.
+    bool InstallScenes(const CompiledScenes& scenes,
+                       std::optional<std::uint64_t> song = std::nullopt);
     /// `scene` is the one that the record plays, which becomes current at the launch; or
     /// `LaunchSlot::kUnnamedScene`. `song` is the one, as `Song` counts them, whose document the
     /// record was compiled from: false, and nothing is queued, when a restore has begun another
@@ -140,7 +145,8 @@ private:
 
     /// The record becomes the live one that the state saves; with `play`, the audio thread is
     /// given its pattern too. False, and nothing changes, when it does not decode.
-    bool StoreLivePatternRecord(PatternRecordView record, bool play);
+    bool StoreLivePatternRecord(PatternRecordView record, bool play,
+                                std::optional<std::uint64_t> song = std::nullopt);
 
     struct InstalledScenes {
         std::vector<LaunchSlot> launches;  ///< Unarmed for a scene without a pattern.

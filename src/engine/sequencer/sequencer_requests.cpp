@@ -19,21 +19,26 @@ LaunchSlot DecodeLaunch(PatternRecordView record, int activeTrackCount) {
 
 }  // namespace
 
-bool SequencerCore::SetLivePatternRecord(PatternRecordView record) {
-    return StoreLivePatternRecord(record, true);
+bool SequencerCore::SetLivePatternRecord(PatternRecordView record,
+                                         std::optional<std::uint64_t> song) {
+    return StoreLivePatternRecord(record, true, song);
 }
 
 bool SequencerCore::KeepLivePatternRecord(PatternRecordView record) {
     return StoreLivePatternRecord(record, false);
 }
 
-bool SequencerCore::StoreLivePatternRecord(PatternRecordView record, bool play) {
+bool SequencerCore::StoreLivePatternRecord(PatternRecordView record, bool play,
+                                           std::optional<std::uint64_t> song) {
     const auto pattern = DecodePatternRecord(record, activeTrackCount_);
     if (!pattern) {
         return false;
     }
     PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
     const std::lock_guard lock{sequencerMutex_};
+    if (song && *song != song_) {
+        return false;
+    }
     if (play) {
         livePatterns_.Publish(*pattern);
     }
@@ -46,13 +51,18 @@ PatternRecord SequencerCore::CopyLivePatternRecord() const {
     return liveRecord_;
 }
 
-void SequencerCore::InstallScenes(const CompiledScenes& scenes) {
+bool SequencerCore::InstallScenes(const CompiledScenes& scenes, std::optional<std::uint64_t> song) {
     InstalledScenes installed{{}, scenes.resolution};
     installed.launches.reserve(kSceneCount);
     for (const PatternRecord& record : scenes.records) {
         installed.launches.push_back(DecodeLaunch(record, activeTrackCount_));
     }
+    const std::lock_guard lock{sequencerMutex_};
+    if (song && *song != song_) {
+        return false;
+    }
     sceneInstalls_.Publish(std::move(installed));
+    return true;
 }
 
 bool SequencerCore::QueueSceneRecord(PatternRecordView record, double position, std::int32_t scene,

@@ -59,7 +59,7 @@ TEST(Launch, ATrackLaunchFollowsASceneAtTheSamePositionUnlessCancelled) {
     }
 }
 
-TEST(Launch, ARecordCompiledFromASongThatARestoreHasReplacedIsNotQueued) {
+TEST(Launch, NothingCompiledFromASongThatARestoreHasReplacedReachesTheSequencer) {
     for (const bool replaced : {false, true}) {
         SequencerRig rig{ScalePattern(20)};
         const std::uint64_t song = rig.core->Song();
@@ -67,12 +67,17 @@ TEST(Launch, ARecordCompiledFromASongThatARestoreHasReplacedIsNotQueued) {
             rig.core->DropLaunches();
         }
         const auto record = EncodePatternRecord(ScalePattern(40));
+        EXPECT_EQ(rig.core->SetLivePatternRecord(EncodePatternRecord(ScalePattern(60)), song),
+                  !replaced);
+        EXPECT_EQ(rig.core->InstallScenes(OneScene(ScalePattern(80), 16), song), !replaced);
         EXPECT_EQ(rig.core->QueueSceneRecord(record, 0.5, 1, song), !replaced);
         EXPECT_EQ(rig.core->QueueTrackRecord(record, 0.5, 0, 1, song), !replaced);
         EXPECT_EQ(rig.core->WaitingSceneLaunch().has_value(), !replaced);
         rig.PlayTo(0.9);
-        const int root = replaced ? 20 : 40;
-        EXPECT_THAT(rig.Notes(), ElementsAre(20, 21, root + 2, root + 3));
+        EXPECT_EQ(rig.core->LaunchScene(0).has_value(), !replaced) << "an installed scene";
+        const int live = replaced ? 20 : 60;
+        const int launched = replaced ? 20 : 40;
+        EXPECT_THAT(rig.Notes(), ElementsAre(live, live + 1, launched + 2, launched + 3));
     }
 }
 

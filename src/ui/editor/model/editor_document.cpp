@@ -129,6 +129,11 @@ bool EditorDocument::EngineStateChanged() const {
 }
 
 std::string EditorDocument::ApplyEngineState() {
+    // Before the text is read: a restore that stores a newer one begins a newer song too, so
+    // nothing compiled from an older text reaches the sequencer once that song has begun.
+    if (const auto* engine = engine_.Engine()) {
+        sequencerSong_ = engine->Sequencer.Song();
+    }
     ResetDocument();
     stateGeneration_ = engine_.Call<&EngineHooks::stateGeneration>();
     if (auto* engine = engine_.Engine()) {
@@ -136,9 +141,6 @@ std::string EditorDocument::ApplyEngineState() {
         // may no longer hold: the host may have restarted the engine since.
         const std::scoped_lock lock{engine->DocumentMutex};
         TakeUpSettingChanges(*engine);
-        // Before the text is read: a restore that stores a newer one begins a newer song too, so
-        // the launches compiled from an older text never name the song that it begins.
-        sequencerSong_ = engine->Sequencer.Song();
     }
     const auto stored = CopyStoredDocument(engine_);
     const bool loaded = !stored.empty();
@@ -183,11 +185,16 @@ void EditorDocument::RebuildRunState() {
 }
 
 void EditorDocument::PushSequencerToEngine() {
-    if (auto* engine = engine_.Engine(); engine != nullptr && sequencerReady) {
-        ApplyPatternRecords(*engine, CompileDocument(sequencer));
+    // A restore on another thread may have replaced the song that these documents hold; the
+    // sequencer then takes nothing of them.
+    auto* engine = engine_.Engine();
+    if (engine && sequencerReady) {
+        ApplyPatternRecords(*engine, CompileDocument(sequencer), sequencerSong_);
     }
-    if (engine_.Has<&EngineHooks::setLivePattern>()) {
-        const auto record = EncodePatternRecord(runState);
+    const auto record = EncodePatternRecord(runState);
+    if (engine) {
+        engine->Sequencer.SetLivePatternRecord(record, sequencerSong_);
+    } else {
         engine_.Call<&EngineHooks::setLivePattern>(record.data(),
                                                    static_cast<std::uint32_t>(record.size()));
     }

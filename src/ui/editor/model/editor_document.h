@@ -67,7 +67,7 @@ public:
     /// The engine's state generation that the documents were last rebuilt from.
     [[nodiscard]] std::uint64_t StateGeneration() const noexcept { return stateGeneration_; }
     /// The sequencer's song, as `SequencerCore::Song` counts them, that the documents belong to;
-    /// a launch compiled from them names it.
+    /// the scenes, live patterns and launches compiled from them name it.
     [[nodiscard]] std::uint64_t SequencerSong() const noexcept { return sequencerSong_; }
     void ApplyPendingSequencerText();
     /// An empty preset, the default sequencer, the sequencer switched off.

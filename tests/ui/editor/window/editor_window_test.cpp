@@ -786,6 +786,39 @@ TEST_F(EditorWindowThreads, APadClickedWhileARestoreRunsLaunchesNothingOfTheSong
     window.Close();
 }
 
+TEST_F(EditorWindowThreads, AStepClickedRightAfterARestoreChangesNothingOfTheRestoredSong) {
+    constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
+    constexpr int kClickedStep = 7;
+    // The gate lane's cell for that step, at zoom 1.1.
+    constexpr int kGateCell[] = {static_cast<int>((125.2 + 54.95 * (kClickedStep + 0.5)) * 1.1),
+                                 static_cast<int>(414.2 * 1.1)};
+    const auto song = [](int step) {
+        SequencerDocument sequencer = MakeDefaultSequencerDocument();
+        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[step] = 1;
+        return PresetWithASample(sequencer, true);
+    };
+    const auto firstBar = [](host::PluginInstance& instance) {
+        host::Player player{instance};
+        player.SetTransport({.playing = true});
+        return StepsIn(player.Render(kBarFrames).front().left, 0, 16);
+    };
+    rig.instance.LoadDocument(song(0));
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    RunUntilShown(window, kShownHeightWithSequencer);
+    window.Run(kFewTicks);
+    // The host restores on its own thread; the click comes before the window's next tick.
+    std::thread{[&] { rig.instance.LoadDocument(song(3)); }}.join();
+    window.Click(kGateCell[0], kGateCell[1]);
+    window.Run(kFewTicks);
+
+    EXPECT_EQ(firstBar(rig.instance), std::vector{3});
+    window.Close();
+    PluginRig copy;
+    copy.instance.SetState(rig.instance.GetState());
+    EXPECT_EQ(firstBar(copy.instance), std::vector{3}) << "a copy of the save";
+}
+
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
