@@ -40,11 +40,14 @@ std::string UnwrittenTakeText(const UnwrittenTake& take) {
 void RecordedTakes::Poll() {
     TellOfUnwrittenTakes();
     const EngineLink& engine = context_.engine;
+    // A take that waits went into its slot before this tick, and a sample that the window has sent
+    // to that slot since the last one, as a preset, an undo or a clear does, may have replaced it.
+    const std::uint32_t sentMeanwhile = context_.document.TakeSentSampleSlots();
     for (int taken = 0; taken < kMostTakesPerTick; ++taken) {
         const auto slot = static_cast<std::int32_t>(
             engine.CallOr<&EngineHooks::takeRecording>(kNothingAvailable));
         if (slot < 0) {
-            return;
+            break;
         }
         // A take belongs to the song in which it began, which must still be this document's.
         const EditorDocument& document = context_.document;
@@ -69,7 +72,12 @@ void RecordedTakes::Poll() {
         }
         const std::int32_t capacity = engine.Call<&EngineHooks::recordCapacity>();
         Store(slot, samples, capacity > 0 && copied >= capacity);
+        if ((sentMeanwhile & (1U << slot)) != 0) {
+            // The slot plays what the document now holds: the take.
+            context_.document.SendSlotSample(slot);
+        }
     }
+    (void)context_.document.TakeSentSampleSlots();
 }
 
 void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_t>& samples) {

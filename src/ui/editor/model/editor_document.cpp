@@ -254,6 +254,7 @@ bool EditorDocument::SendSlotSample(int slot) {
     if (!engine_.HasEngine() || slot < 0 || slot >= kSlotCount) {
         return false;
     }
+    sentSampleSlots_ |= 1U << slot;
     const auto decoded =
         DecodeEmbeddedWav(preset.slots[static_cast<std::size_t>(slot)].sample_data);
     if (!decoded) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "document/compile.h"
 #include "document/preset_document.h"
@@ -95,6 +96,10 @@ public:
     bool SendSlotSample(int slot);
     /// Bit k for slot k: it has a sample now.
     std::uint32_t SendAllSlotSamples();
+    /// Bit k for slot k: `SendSlotSample` ran for it since the previous call.
+    [[nodiscard]] std::uint32_t TakeSentSampleSlots() noexcept {
+        return std::exchange(sentSampleSlots_, 0U);
+    }
     void SendRecordInput();
     /// Tells the engine the use-sequencer switch.
     void SendUseSequencer();
@@ -127,6 +132,7 @@ private:
     std::function<double()> nowMs_;
     std::uint64_t stateGeneration_ = 0;
     std::uint64_t sequencerSong_ = 0;
+    std::uint32_t sentSampleSlots_ = 0;
     /// The last value reported to the host, or taken over silently, by slot and target.
     std::array<std::array<std::int32_t, kSlotTargetCount>, kSlotCount> reportedValues_{};
     std::optional<std::string> sizeText_;

@@ -538,5 +538,50 @@ TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTake
     EXPECT_EQ(Recordings().size(), static_cast<std::size_t>(kTakes));
 }
 
+TEST(OpenWindowTakes, AnUndoInTheTickThatATakeEndsLeavesTheSlotPlayingWhatTheSongHolds) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    // The undo button of the top bar, in design units.
+    constexpr double kUndo[] = {632.0, 25.0};
+    const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
+    const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
+    // At two points between two ticks of the window.
+    for (const auto before : {0ms, 15ms}) {
+        PluginRig rig;
+        rig.instance.LoadDocument(SongWithAQuarter());
+        host::Player player{rig.instance};
+        host::EditorWindow window{rig.instance.Controller()};
+        window.Open();
+        RunUntilShown(window, kShownHeight);
+        window.Run(kFewTicks);
+        // Two takes of slot 1. The second ends, and the undo, which takes the first out of the slot
+        // again, is clicked before the window has collected the second: that then goes in.
+        for (const float level : {0.5F, 0.125F}) {
+            window.Press(x, y);
+            window.Run(10ms);
+            player.FeedInput(std::vector<float>(8192, level));
+            (void)player.Render(4800);
+            window.Release(x, y);
+            window.Run(10ms + before);
+            (void)player.Render(player.BlockFrames());
+            if (level == 0.125F) {
+                window.Click(static_cast<int>(kUndo[0] * kZoom),
+                             static_cast<int>(kUndo[1] * kZoom));
+            }
+            const std::size_t takes = level == 0.5F ? 1 : 2;
+            ASSERT_TRUE(RunUntil(window, [&] { return Recordings().size() == takes; }));
+        }
+        window.Run(kFewTicks);
+        const std::string saved = rig.instance.GetState();
+        window.Close();
+        const float playing = NoteLevel(player);
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(saved);
+        EXPECT_NEAR(playing, 0.125 * 0.70710678, 1e-5) << before.count() << " ms";
+        EXPECT_NEAR(NoteLevel(copy), 0.125 * 0.70710678, 1e-5) << before.count() << " ms";
+    }
+}
+
 }  // namespace
 }  // namespace kuv::test
