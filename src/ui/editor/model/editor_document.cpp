@@ -1,6 +1,7 @@
 #include "ui/editor/model/editor_document.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "document/combined_document.h"
@@ -209,12 +210,29 @@ void EditorDocument::NotifyDocumentChanged() {
     PushUndoSnapshot();
 }
 
+template <typename Send>
+void EditorDocument::SendToThisState(Send&& send) {
+    AudioEngine* engine = engine_.Engine();
+    if (!engine) {
+        send();
+        return;
+    }
+    const std::scoped_lock lock{engine->DocumentMutex};
+    if (engine->StateGeneration.load() == stateGeneration_) {
+        send();
+    }
+}
+
 void EditorDocument::SyncEngineParameters() {
     if (engine_.Has<&EngineHooks::setSlotParams>()) {
         const auto block = PackSlotParams(preset);
-        engine_.Call<&EngineHooks::setSlotParams>(block.data(),
-                                                  static_cast<std::int32_t>(block.size()));
+        SendToThisState([&] {
+            engine_.Call<&EngineHooks::setSlotParams>(block.data(),
+                                                      static_cast<std::int32_t>(block.size()));
+        });
     }
+    // Reported all the same: the host hears of an edit, which it may send back to the song that
+    // it has restored.
     SendChangedSlotParams(false);
     PushUndoSnapshot();
 }
@@ -258,13 +276,15 @@ bool EditorDocument::SendSlotSample(int slot) {
     const auto decoded =
         DecodeEmbeddedWav(preset.slots[static_cast<std::size_t>(slot)].sample_data);
     if (!decoded) {
-        engine_.Call<&EngineHooks::clearSample>(slot);
+        SendToThisState([&] { engine_.Call<&EngineHooks::clearSample>(slot); });
         return false;
     }
     const auto samples = Int16ToFloat(decoded->samples);
-    engine_.Call<&EngineHooks::loadSample>(slot, samples.data(),
-                                           static_cast<std::int32_t>(samples.size()),
-                                           static_cast<double>(decoded->sampleRate));
+    SendToThisState([&] {
+        engine_.Call<&EngineHooks::loadSample>(slot, samples.data(),
+                                               static_cast<std::int32_t>(samples.size()),
+                                               static_cast<double>(decoded->sampleRate));
+    });
     return true;
 }
 
@@ -277,12 +297,14 @@ std::uint32_t EditorDocument::SendAllSlotSamples() {
 }
 
 void EditorDocument::SendRecordInput() {
-    engine_.Call<&EngineHooks::setRecordInput>(preset.rec_input_mode, preset.rec_input_gain,
-                                               preset.rec_monitor_level);
+    SendToThisState([this] {
+        engine_.Call<&EngineHooks::setRecordInput>(preset.rec_input_mode, preset.rec_input_gain,
+                                                   preset.rec_monitor_level);
+    });
 }
 
 void EditorDocument::SendUseSequencer() {
-    engine_.Call<&EngineHooks::setUseSequencer>(useSequencer ? 1 : 0);
+    SendToThisState([this] { engine_.Call<&EngineHooks::setUseSequencer>(useSequencer ? 1 : 0); });
 }
 
 UndoSnapshot EditorDocument::TakeSnapshot() const {

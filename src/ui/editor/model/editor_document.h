@@ -124,6 +124,12 @@ public:
     void InvalidateSizeText() noexcept { sizeText_.reset(); }
 
 private:
+    /// Runs `send`, which hands the engine something of these documents, unless a restore has
+    /// stored a newer state since they were read, whose own the engine has or gets. Under the
+    /// document mutex, in which a restore begins its state: a send either comes before the
+    /// restore's own, which replace it, or not at all.
+    template <typename Send>
+    void SendToThisState(Send&& send);
     [[nodiscard]] UndoSnapshot TakeSnapshot() const;
     void RestoreSnapshot(UndoSnapshot snapshot);
     void ColourTracks();

@@ -819,6 +819,42 @@ TEST_F(EditorWindowThreads, AStepClickedRightAfterARestoreChangesNothingOfTheRes
     EXPECT_EQ(firstBar(copy.instance), std::vector{3}) << "a copy of the save";
 }
 
+TEST_F(EditorWindowThreads, ASlotEditedRightAfterARestorePlaysNothingOfTheSongBeforeIt) {
+    // Slot 2's mute button, at zoom 1.1.
+    constexpr int kSecondMute[] = {264, 214};
+    const auto song = [](int level) {
+        PresetDocument preset = MakeInitialPreset();
+        SlotPreset& slot = preset.slots[0];
+        slot.sample_data = EncodeWav16(std::vector<std::int16_t>(480, 8192), 48000);
+        slot.sample_length_smpl = slot.sample_end_smpl = 480;
+        slot.output_level = level;
+        return BuildDocumentJson(preset, "", nullptr, std::nullopt, false);
+    };
+    const auto noteLevel = [](host::PluginInstance& instance) {
+        host::Player player{instance};
+        player.NoteOn(0, 60);
+        return player.Render(512).front().left[100];
+    };
+    // Slot 1's quarter of full scale at level 20, centred.
+    constexpr double kExpected = 0.25 * 0.20 * 0.70710678;
+
+    rig.instance.LoadDocument(song(80));
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    RunUntilShown(window, 368);
+    window.Run(kFewTicks);
+    // The host restores on its own thread; the click comes before the window's next tick.
+    std::thread{[&] { rig.instance.LoadDocument(song(20)); }}.join();
+    window.Click(kSecondMute[0], kSecondMute[1]);
+    window.Run(kFewTicks);
+
+    EXPECT_NEAR(noteLevel(rig.instance), kExpected, 1e-6);
+    window.Close();
+    PluginRig copy;
+    copy.instance.SetState(rig.instance.GetState());
+    EXPECT_NEAR(noteLevel(copy.instance), kExpected, 1e-6) << "a copy of the save";
+}
+
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
