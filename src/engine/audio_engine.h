@@ -68,6 +68,10 @@ struct AudioEngine {
     DocumentSource DocumentProvider;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
+    /// Held while a restore moves the generation, and while an editor hands the engine something
+    /// of its documents for the generation that they were read from. Nothing else is taken while
+    /// it is held, so it is held only briefly.
+    std::mutex HandOverMutex;
     /// Guarded by the document mutex. Tried again at every save, deactivation and removal; those
     /// still unwritten when the engine goes are lost.
     std::vector<UnwrittenTake> UnwrittenTakes;

@@ -116,21 +116,44 @@ void RefreshDocument(AudioEngine& engine) {
     KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
 }
 
-/// With the document mutex held. The generation moves with the text, so that an editor which has
-/// not yet read this text cannot write its own over it. What the engine changed before belongs to
-/// the text replaced, and the values that automation and learned controllers set for it do not
-/// outlast the restored settings.
+/// With the document mutex held, before anything of the restored song reaches the engine. The
+/// generation moves, so that an editor which has not yet read the restored text cannot write its
+/// own over it, and from now on hands the engine nothing of the song that it holds; the song's
+/// takes and the launches queued meanwhile, which carry the replaced song's scenes, are left
+/// behind, and so is what an editor compiles from the song replaced. The number of the song.
+std::uint64_t BeginRestoredSong(AudioEngine& engine) {
+    std::uint64_t song = 0;
+    {
+        const std::scoped_lock handingOver{engine.HandOverMutex};
+        song = ++engine.StateGeneration;
+        engine.Sampler.BeginSong(song);
+    }
+    engine.Sequencer.DropLaunches();
+    return song;
+}
+
+/// With the document mutex held. What the engine changed before belongs to the text replaced, and
+/// so does what the launches dropped made current: the values that automation and learned
+/// controllers set for it do not outlast the restored settings.
 void StoreDocument(AudioEngine& engine, ByteSpan text) {
     engine.DocumentBlob.assign(text.begin(), text.end());
-    engine.Sampler.BeginSong(++engine.StateGeneration);
-    // And the launches queued meanwhile, which carry the replaced song's scenes: after the new
-    // generation, so that an editor which finds the song that this begins finds the generation
-    // too, and launches nothing of the song that it has read; before the changes are settled, so
-    // that nothing which such a launch made current is kept.
-    engine.Sequencer.DropLaunches();
     engine.NoteStateRestored();
     engine.Sampler.ForgetValuesNotedUpTo(engine.Changes.Settle());
 }
+
+/// Tells the sampler that the restore has handed over all that it will of its song, however it
+/// ends.
+class SongHandOver {
+public:
+    SongHandOver(SamplerCore& sampler, std::uint64_t song) : sampler_{sampler}, song_{song} {}
+    SongHandOver(const SongHandOver&) = delete;
+    SongHandOver& operator=(const SongHandOver&) = delete;
+    ~SongHandOver() { sampler_.EndSong(song_); }
+
+private:
+    SamplerCore& sampler_;
+    std::uint64_t song_;
+};
 
 /// Any version is read.
 bool TakeProcessorHeader(ChunkReader& reader) noexcept {
@@ -184,19 +207,22 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
         // which is still kept on disk.
         const std::scoped_lock lock{engine.DocumentMutex};
         KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
+        song = BeginRestoredSong(engine);
         const bool hasLivePattern =
             RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
         RestoreEditorSize(engine, reader);
         LoadSequencerFromStateBlob(engine, document, !hasLivePattern);
         StoreDocument(engine, *text);
-        song = engine.StateGeneration;
     }
-    EngineHooks hooks;
-    MakeEngineHooks(hooks, &engine);
-    const RestoredSampler restored = RestoreSamplerState(hooks, document, AsText(*text));
-    engine.UnreadableSamples = restored.unreadableSamples;
-    engine.UnreadableSong = static_cast<std::uint32_t>(restored.fault);
-    engine.Sampler.EndSong(song);
+    {
+        // An editor follows the restored song once all of it is here, and its edits come after.
+        const SongHandOver handOver{engine.Sampler, song};
+        EngineHooks hooks;
+        MakeEngineHooks(hooks, &engine);
+        const RestoredSampler restored = RestoreSamplerState(hooks, document, AsText(*text));
+        engine.UnreadableSamples = restored.unreadableSamples;
+        engine.UnreadableSong = static_cast<std::uint32_t>(restored.fault);
+    }
     // And one that ended meanwhile, which belongs to the song replaced.
     const std::scoped_lock lock{engine.DocumentMutex};
     KeepFinishedTake(engine, TakeKeeping::InFolderOnly);

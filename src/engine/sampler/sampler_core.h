@@ -105,6 +105,10 @@ public:
     void BeginSong(std::uint64_t song) noexcept { songBegun_ = song; }
     /// After the last of them.
     void EndSong(std::uint64_t song) noexcept { songSent_.store(song, std::memory_order_release); }
+    /// The latest song of which every sample has been sent.
+    [[nodiscard]] std::uint64_t SongSent() const noexcept {
+        return songSent_.load(std::memory_order_acquire);
+    }
 
     // While no block is processed. Samples, parameters, mappings and a finished take that wait go
     // on waiting.

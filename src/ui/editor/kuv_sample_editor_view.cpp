@@ -561,7 +561,8 @@ void KuvSampleEditorViewWin::RunTickSteps() {
 }
 
 void KuvSampleEditorViewWin::FollowEngineState() {
-    if (!document_.EngineStateChanged()) {
+    // Until then the engine takes nothing of these documents, and a save none of their text.
+    if (!document_.EngineStateChanged() || !document_.EngineStateHandedOver()) {
         return;
     }
     FollowPresetTheme(document_.ApplyEngineState());

@@ -85,10 +85,21 @@ void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_
     if (!engine || slot < 0 || slot >= kSlotCount || samples.empty()) {
         return;
     }
-    // One that cannot be written waits in the engine, and the next tick tells of it.
+    Bytes wav = EncodeWav16(samples, kRecordingRateHz);
+    const std::string wanted = RecordingFileName(slot, clock_());
+    NewFileWrite saved = SaveRecording(wanted, wav);
+    if (saved.failure.empty()) {
+        return;
+    }
+    // It waits in the engine, as the only copy of its sound, and the next tick tells of it.
     const std::scoped_lock lock{engine->DocumentMutex};
-    (void)KeepTakeFile(*engine, slot, EncodeWav16(samples, kRecordingRateHz),
-                       RecordingFileName(slot, clock_()), false, false);
+    AddUnwrittenTake(*engine,
+                     {.slot = slot,
+                      .wav = std::move(wav),
+                      .fileName = wanted,
+                      .folder = PathToUtf8(RecordingsDirectory()),
+                      .reason = std::move(saved.failure)},
+                     [](const UnwrittenTake&) { return false; });
 }
 
 void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit) {

@@ -129,21 +129,28 @@ bool EditorDocument::EngineStateChanged() const {
            engine_.Call<&EngineHooks::stateGeneration>() != stateGeneration_;
 }
 
+bool EditorDocument::EngineStateHandedOver() const {
+    const AudioEngine* engine = engine_.Engine();
+    return !engine || engine->Sampler.SongSent() >= engine->StateGeneration.load();
+}
+
 std::string EditorDocument::ApplyEngineState() {
-    // Before the text is read: a restore that stores a newer one begins a newer song too, so
-    // nothing compiled from an older text reaches the sequencer once that song has begun.
-    if (const auto* engine = engine_.Engine()) {
-        sequencerSong_ = engine->Sequencer.Song();
-    }
     ResetDocument();
-    stateGeneration_ = engine_.Call<&EngineHooks::stateGeneration>();
+    std::vector<std::uint8_t> stored;
     if (auto* engine = engine_.Engine()) {
+        // The text with its generation and its sequencer's song, which a restore moves with it in
+        // one hold of the mutex: nothing compiled from one song's text names another's.
+        const std::scoped_lock lock{engine->DocumentMutex};
         // What automation and learned controllers changed meanwhile, which the parameter reports
         // may no longer hold: the host may have restarted the engine since.
-        const std::scoped_lock lock{engine->DocumentMutex};
         TakeUpSettingChanges(*engine);
+        stateGeneration_ = engine->StateGeneration.load();
+        sequencerSong_ = engine->Sequencer.Song();
+        stored = engine->DocumentBlob;
+    } else {
+        stateGeneration_ = engine_.Call<&EngineHooks::stateGeneration>();
+        stored = CopyStoredDocument(engine_);
     }
-    const auto stored = CopyStoredDocument(engine_);
     const bool loaded = !stored.empty();
     std::string themeId;
     if (loaded) {
@@ -217,7 +224,7 @@ void EditorDocument::SendToThisState(Send&& send) {
         send();
         return;
     }
-    const std::scoped_lock lock{engine->DocumentMutex};
+    const std::scoped_lock lock{engine->HandOverMutex};
     if (engine->StateGeneration.load() == stateGeneration_) {
         send();
     }

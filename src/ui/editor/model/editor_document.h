@@ -65,6 +65,9 @@ public:
     std::string ApplyEngineState();
     /// True when the engine's state generation differs from the one last applied.
     [[nodiscard]] bool EngineStateChanged() const;
+    /// True once the engine has every sample and setting of the state that it restored last, so
+    /// that what the documents send after they follow it comes after the restore's own.
+    [[nodiscard]] bool EngineStateHandedOver() const;
     /// The engine's state generation that the documents were last rebuilt from.
     [[nodiscard]] std::uint64_t StateGeneration() const noexcept { return stateGeneration_; }
     /// The sequencer's song, as `SequencerCore::Song` counts them, that the documents belong to;
@@ -126,8 +129,8 @@ public:
 private:
     /// Runs `send`, which hands the engine something of these documents, unless a restore has
     /// stored a newer state since they were read, whose own the engine has or gets. Under the
-    /// document mutex, in which a restore begins its state: a send either comes before the
-    /// restore's own, which replace it, or not at all.
+    /// engine's hand-over mutex, in which a restore begins its state: a send either comes before
+    /// the restore's own, which replace it, or not at all.
     template <typename Send>
     void SendToThisState(Send&& send);
     [[nodiscard]] UndoSnapshot TakeSnapshot() const;

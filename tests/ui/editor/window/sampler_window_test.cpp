@@ -107,7 +107,8 @@ float PeakOfANoteOn(host::Player& player, int channel) {
 }
 
 /// Slot k, counted from 0, holds a constant of the k-th level, on the 16-bit scale; 0 for none.
-std::string SongOfLevels(const std::vector<std::int16_t>& levels, bool useSequencer = false) {
+[[maybe_unused]] std::string SongOfLevels(const std::vector<std::int16_t>& levels,
+                                          bool useSequencer = false) {
     constexpr int kFrames = 4800;
     PresetDocument preset = MakeInitialPreset();
     for (std::size_t slot = 0; slot < levels.size(); ++slot) {
