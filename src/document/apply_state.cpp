@@ -15,23 +15,18 @@ namespace {
 /// 16-bit WAV file.
 std::uint32_t SendSamples(const EngineHooks& hooks, const PresetDocument& preset,
                           std::string_view text) {
-    const SampleTextSpans sampleTexts = FindSampleTexts(text);
-    std::uint32_t unreadable = 0;
+    std::uint32_t playable = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const auto decoded = DecodeEmbeddedWav(preset.slots[slot].sample_data)) {
             const std::vector<float> samples = Int16ToFloat(decoded->samples);
             hooks.loadSample(hooks.engine, slot, samples.data(),
                              static_cast<std::int32_t>(samples.size()), decoded->sampleRate);
-            continue;
-        }
-        if (hooks.clearSample) {
+            playable |= 1U << slot;
+        } else if (hooks.clearSample) {
             hooks.clearSample(hooks.engine, slot);
         }
-        if (const auto& sampleText = sampleTexts[slot]; sampleText && sampleText->size > 0) {
-            unreadable |= 1U << slot;
-        }
     }
-    return unreadable;
+    return UnreadableSampleSlots(text, playable);
 }
 
 SongFault FaultOf(const CombinedDocument& document, std::optional<ReadResult> read,

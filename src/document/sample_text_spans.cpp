@@ -203,6 +203,18 @@ SampleTextSpans FindSampleTexts(std::string_view text) {
     return scan.Run() ? scan.Found() : SampleTextSpans{};
 }
 
+std::uint32_t UnreadableSampleSlots(std::string_view text, std::uint32_t playable) {
+    const SampleTextSpans sampleTexts = FindSampleTexts(text);
+    std::uint32_t unreadable = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto& sampleText = sampleTexts[static_cast<std::size_t>(slot)];
+        if ((playable & (1U << slot)) == 0 && sampleText && sampleText->size > 0) {
+            unreadable |= 1U << slot;
+        }
+    }
+    return unreadable;
+}
+
 SamplelessText TakeOutSamples(std::string_view text) {
     SamplelessText sampleless;
     std::size_t removedSize = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ using SampleTextSpans = std::array<std::optional<TextSpan>, kSlotCount>;
 /// at all for a text that is not laid out as a JSON object. One pass, which skips a long string
 /// at the speed of `memchr`.
 [[nodiscard]] SampleTextSpans FindSampleTexts(std::string_view text);
+
+/// Bit k for slot k: `text` gives the slot a sample text that is not empty, yet bit k of
+/// `playable` is clear, because that text gives no sample that can be played.
+[[nodiscard]] std::uint32_t UnreadableSampleSlots(std::string_view text, std::uint32_t playable);
 
 /// A document's text without the samples of `FindSampleTexts` that are canonical base64, each
 /// left as "", and where those stood in the text that came.

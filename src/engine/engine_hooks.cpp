@@ -167,21 +167,23 @@ void FillRecordingHooks(EngineHooks& table) {
     table.recordCapacity = [](void*) { return kMaxTakeFrames; };
 }
 
+/// With the document mutex held.
+void StoreBlob(AudioEngine& engine, std::span<const std::uint8_t> text) {
+    engine.DocumentBlob.assign(text.begin(), text.end());
+    engine.Changes.SettleRead();
+}
+
 void FillDocumentHooks(EngineHooks& table) {
     table.setStateBlob = [](void* engine, auto* bytes, auto count) {
-        const auto text = SpanOf(bytes, count);
         const std::lock_guard lock{Engine(engine).DocumentMutex};
-        Engine(engine).DocumentBlob.assign(text.begin(), text.end());
-        Engine(engine).Changes.SettleRead();
+        StoreBlob(Engine(engine), SpanOf(bytes, count));
     };
     table.setStateBlobOfGeneration = [](void* engine, auto* bytes, auto count, auto generation) {
-        const auto text = SpanOf(bytes, count);
         const std::lock_guard lock{Engine(engine).DocumentMutex};
         if (Engine(engine).StateGeneration.load() != generation) {
             return false;
         }
-        Engine(engine).DocumentBlob.assign(text.begin(), text.end());
-        Engine(engine).Changes.SettleRead();
+        StoreBlob(Engine(engine), SpanOf(bytes, count));
         return true;
     };
     table.stateBlobSize = [](void* engine) {

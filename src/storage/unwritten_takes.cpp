@@ -32,6 +32,17 @@ void MakeRoom(std::vector<UnwrittenTake>& takes, const SongHoldsTake& songHolds)
 
 }  // namespace
 
+UnwrittenTake RefusedTake(int slot, Bytes wav, std::string fileName, std::string failure,
+                          bool inSong, bool told) {
+    return {.slot = slot,
+            .wav = std::move(wav),
+            .fileName = std::move(fileName),
+            .folder = PathToUtf8(RecordingsDirectory()),
+            .reason = std::move(failure),
+            .inSong = inSong,
+            .told = told};
+}
+
 bool StoredDocumentHolds(const AudioEngine& engine, const UnwrittenTake& take) {
     if (!IsSlot(take.slot)) {
         return false;
@@ -51,13 +62,8 @@ std::string KeepTakeFile(AudioEngine& engine, int slot, ByteSpan wav, const std:
     }
     const bool editorOpen = engine.DocumentProvider.context != nullptr;
     AddUnwrittenTake(engine,
-                     {.slot = slot,
-                      .wav = {wav.begin(), wav.end()},
-                      .fileName = fileName,
-                      .folder = PathToUtf8(RecordingsDirectory()),
-                      .reason = std::move(saved.failure),
-                      .inSong = inSong,
-                      .told = told},
+                     RefusedTake(slot, {wav.begin(), wav.end()}, fileName, std::move(saved.failure),
+                                 inSong, told),
                      [&engine, editorOpen](const UnwrittenTake& take) {
                          return !editorOpen && StoredDocumentHolds(engine, take);
                      });

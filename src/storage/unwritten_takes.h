@@ -18,6 +18,11 @@ struct AudioEngine;
 /// the take may leave memory.
 using SongHoldsTake = std::function<bool(const UnwrittenTake&)>;
 
+/// A take of `slot` that the Recordings folder refused as `fileName`, for the system's reason
+/// `failure`, as it waits among the engine's unwritten takes.
+[[nodiscard]] UnwrittenTake RefusedTake(int slot, Bytes wav, std::string fileName,
+                                        std::string failure, bool inSong, bool told);
+
 /// With the engine's document mutex held. The stored document's slot holds the take's WAV.
 [[nodiscard]] bool StoredDocumentHolds(const AudioEngine& engine, const UnwrittenTake& take);
 

@@ -108,8 +108,9 @@ public:
     /// The scene launch that waits for its point, with that point in quarters; nothing when none
     /// does, or when it was queued by its pattern alone.
     [[nodiscard]] std::optional<SceneAtPosition> WaitingSceneLaunch() const noexcept;
-    /// Counts the songs that restores have begun; a reader of the stored document takes it
-    /// before the text, and names it with the launches that it compiles from that text.
+    /// Counts the songs that restores have begun; a reader of the stored document takes it with
+    /// the text, in one hold of the document mutex, and names it with what it compiles from that
+    /// text.
     [[nodiscard]] std::uint64_t Song() const noexcept { return song_.load(); }
 
     // The audio thread's side (sequencer_core.cpp).
@@ -147,6 +148,11 @@ private:
     /// given its pattern too. False, and nothing changes, when it does not decode.
     bool StoreLivePatternRecord(PatternRecordView record, bool play,
                                 std::optional<std::uint64_t> song = std::nullopt);
+    /// With the sequencer's mutex held. A record compiled from `song` belongs to one that a
+    /// restore has replaced since; one named by no song belongs to the current one.
+    [[nodiscard]] bool IsOfAnotherSong(std::optional<std::uint64_t> song) const noexcept {
+        return song && *song != song_;
+    }
 
     struct InstalledScenes {
         std::vector<LaunchSlot> launches;  ///< Unarmed for a scene without a pattern.

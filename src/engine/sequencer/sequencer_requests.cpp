@@ -36,7 +36,7 @@ bool SequencerCore::StoreLivePatternRecord(PatternRecordView record, bool play,
     }
     PatternRecord words(record.begin(), record.begin() + kPatternRecordWords);
     const std::lock_guard lock{sequencerMutex_};
-    if (song && *song != song_) {
+    if (IsOfAnotherSong(song)) {
         return false;
     }
     if (play) {
@@ -58,7 +58,7 @@ bool SequencerCore::InstallScenes(const CompiledScenes& scenes, std::optional<st
         installed.launches.push_back(DecodeLaunch(record, activeTrackCount_));
     }
     const std::lock_guard lock{sequencerMutex_};
-    if (song && *song != song_) {
+    if (IsOfAnotherSong(song)) {
         return false;
     }
     sceneInstalls_.Publish(std::move(installed));
@@ -97,7 +97,7 @@ bool SequencerCore::QueueRecord(LaunchQueue& queue, PatternRecordView record, do
     // Under the lock that a restore takes to begin its song: a record of the song before it
     // either goes before, and is dropped with the others, or finds the new song and goes nowhere.
     const std::lock_guard lock{sequencerMutex_};
-    if (song && *song != song_) {
+    if (IsOfAnotherSong(song)) {
         return false;
     }
     launch.song = song_;

@@ -12,19 +12,6 @@
 namespace kuv::vst3 {
 namespace {
 
-/// Bit k for slot k: the file gives it a sample text, but the slot has no sample.
-std::uint32_t UnreadableSamples(std::string_view text, std::uint32_t sent) {
-    const SampleTextSpans sampleTexts = FindSampleTexts(text);
-    std::uint32_t unreadable = 0;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto& sampleText = sampleTexts[static_cast<std::size_t>(slot)];
-        if ((sent & (1U << slot)) == 0 && sampleText && sampleText->size > 0) {
-            unreadable |= 1U << slot;
-        }
-    }
-    return unreadable;
-}
-
 /// Makes the file's sampler section the editor's document, and says which slots are silent for a
 /// sample that could not be read.
 bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& document,
@@ -43,7 +30,7 @@ bool ApplySamplerSection(const ActionContext& context, const CombinedDocument& d
     editor.SyncEngineParameters();
     editor.SendRecordInput();
     context.feedback.Refresh(PanelId::Sampler);
-    if (const std::uint32_t unreadable = UnreadableSamples(text, sent); unreadable != 0) {
+    if (const std::uint32_t unreadable = UnreadableSampleSlots(text, sent); unreadable != 0) {
         context.feedback.ShowAlert(kLoadFailedTitle, UnreadableSamplesText(unreadable));
     }
     return true;

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "document/slot_sample.h"
-#include "document/utf8.h"
 #include "document/wav.h"
 #include "engine/audio_engine.h"
 #include "engine/limits.h"
 #include "storage/recordings.h"
-#include "storage/storage_paths.h"
 #include "storage/unwritten_takes.h"
 #include "ui/editor/model/slot_samples.h"
 
@@ -40,9 +38,10 @@ std::string UnwrittenTakeText(const UnwrittenTake& take) {
 void RecordedTakes::Poll() {
     TellOfUnwrittenTakes();
     const EngineLink& engine = context_.engine;
+    EditorDocument& document = context_.document;
     // A take that waits went into its slot before this tick, and a sample that the window has sent
     // to that slot since the last one, as a preset, an undo or a clear does, may have replaced it.
-    const std::uint32_t sentMeanwhile = context_.document.TakeSentSampleSlots();
+    const std::uint32_t sentMeanwhile = document.TakeSentSampleSlots();
     for (int taken = 0; taken < kMostTakesPerTick; ++taken) {
         const auto slot = static_cast<std::int32_t>(
             engine.CallOr<&EngineHooks::takeRecording>(kNothingAvailable));
@@ -50,7 +49,6 @@ void RecordedTakes::Poll() {
             break;
         }
         // A take belongs to the song in which it began, which must still be this document's.
-        const EditorDocument& document = context_.document;
         const bool intoSong =
             !document.EngineStateChanged() &&
             engine.CallOr<&EngineHooks::recordingInSong>(true, document.StateGeneration());
@@ -74,10 +72,10 @@ void RecordedTakes::Poll() {
         Store(slot, samples, capacity > 0 && copied >= capacity);
         if ((sentMeanwhile & (1U << slot)) != 0) {
             // The slot plays what the document now holds: the take.
-            context_.document.SendSlotSample(slot);
+            document.SendSlotSample(slot);
         }
     }
-    (void)context_.document.TakeSentSampleSlots();
+    (void)document.TakeSentSampleSlots();
 }
 
 void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_t>& samples) {
@@ -93,13 +91,9 @@ void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_
     }
     // It waits in the engine, as the only copy of its sound, and the next tick tells of it.
     const std::scoped_lock lock{engine->DocumentMutex};
-    AddUnwrittenTake(*engine,
-                     {.slot = slot,
-                      .wav = std::move(wav),
-                      .fileName = wanted,
-                      .folder = PathToUtf8(RecordingsDirectory()),
-                      .reason = std::move(saved.failure)},
-                     [](const UnwrittenTake&) { return false; });
+    AddUnwrittenTake(
+        *engine, RefusedTake(slot, std::move(wav), wanted, std::move(saved.failure), false, false),
+        [](const UnwrittenTake&) { return false; });
 }
 
 void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit) {
@@ -114,13 +108,7 @@ void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bo
     // A take that cannot be kept on disk yet still goes into the slot, as one that names no file.
     std::optional<UnwrittenTake> unwritten;
     if (!saved.failure.empty()) {
-        unwritten = UnwrittenTake{.slot = slot,
-                                  .wav = wav,
-                                  .fileName = wanted,
-                                  .folder = PathToUtf8(RecordingsDirectory()),
-                                  .reason = saved.failure,
-                                  .inSong = true,
-                                  .told = true};
+        unwritten = RefusedTake(slot, wav, wanted, saved.failure, true, true);
     }
 
     SlotPreset& record = document.preset.slots[static_cast<std::size_t>(slot)];
