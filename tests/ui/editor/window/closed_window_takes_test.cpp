@@ -430,17 +430,27 @@ void ExpectTheRestoredSong(ClosedWindowTake& take, const std::string& when) {
     ExpectTheTake(files[0]);
 }
 
-constexpr double kShares[] = {0.0, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 1.0};
+/// For each of several moments into a restore of `SongWithAnEighth`: `race` restores it while a
+/// take that began in `SongWithAQuarter` waits to end at `delay`, and returns once the restore is
+/// over; then what plays, the save and Recordings are checked.
+void RaceATakeAgainstARestore(
+    const std::function<void(ClosedWindowTake& take, const std::string& restored,
+                             std::chrono::nanoseconds delay)>& race) {
+    const std::string restored = SongWithAnEighth();
+    const auto restoring = RestoreTime(restored);
+    for (const double share : {0.0, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 1.0}) {
+        ClosedWindowTake take{SongWithAQuarter(), false};
+        race(take, restored,
+             std::chrono::duration_cast<std::chrono::nanoseconds>(restoring * share));
+        ExpectTheRestoredSong(take, std::to_string(share) + " of the restore");
+    }
+}
 
 TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
     if (!std::getenv("DISPLAY") || kSlowWindows) {
         GTEST_SKIP() << "no display, or a slow one";
     }
-    const std::string restored = SongWithAnEighth();
-    const auto restoring = RestoreTime(restored);
-    for (const double share : kShares) {
-        const std::string when = std::to_string(share) + " of the restore";
-        ClosedWindowTake take{SongWithAQuarter(), false};
+    RaceATakeAgainstARestore([](ClosedWindowTake& take, const std::string& restored, auto delay) {
         // The window opens again and lets go of the record pad: the next block ends the take.
         host::EditorWindow window{take.rig.instance.Controller()};
         window.Open();
@@ -454,7 +464,7 @@ TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
             --running;
         }};
         std::thread audio{[&] {
-            std::this_thread::sleep_for(restoring * share);
+            std::this_thread::sleep_for(delay);
             (void)take.player->Render(take.player->BlockFrames());
             --running;
         }};
@@ -466,19 +476,14 @@ TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
         host.join();
         audio.join();
         window.Close();
-        ExpectTheRestoredSong(take, when);
-    }
+    });
 }
 
 TEST(TakesDuringARestore, ATakeThatEndsWithTheWindowClosedWhileAHostSavesGoesToRecordingsOnly) {
     if (!std::getenv("DISPLAY") || kSlowWindows) {
         GTEST_SKIP() << "no display, or a slow one";
     }
-    const std::string restored = SongWithAnEighth();
-    const auto restoring = RestoreTime(restored);
-    for (const double share : kShares) {
-        const std::string when = std::to_string(share) + " of the restore";
-        ClosedWindowTake take{SongWithAQuarter(), false};
+    RaceATakeAgainstARestore([](ClosedWindowTake& take, const std::string& restored, auto delay) {
         // The host saves all the while.
         std::atomic<bool> restoringNow{true};
         std::thread host{[&] {
@@ -490,12 +495,11 @@ TEST(TakesDuringARestore, ATakeThatEndsWithTheWindowClosedWhileAHostSavesGoesToR
                 (void)take.rig.instance.GetState();
             }
         }};
-        std::this_thread::sleep_for(restoring * share);
+        std::this_thread::sleep_for(delay);
         (void)take.player->Render(take.player->BlockFrames());
         host.join();
         saver.join();
-        ExpectTheRestoredSong(take, when);
-    }
+    });
 }
 
 TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTakeReplacesThem) {

@@ -54,6 +54,18 @@ void LaunchTheSecondScene(host::EditorWindow& window, host::Player& player, Laun
     window.Run(kFewTicks);
 }
 
+/// Track 1 plays `firstStep` in the first scene and `secondStep` in the second, whose pattern is
+/// its second; a scene launches at the bar's end.
+std::string SongWithTwoScenes(int firstStep, int secondStep) {
+    SequencerDocument sequencer = MakeDefaultSequencerDocument();
+    sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[firstStep] = 1;
+    sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[secondStep] = 1;
+    sequencer.chordPresets[0].patterns[0] = 1;
+    sequencer.chordPresets[1].patterns[0] = 2;
+    sequencer.sceneLaunchResolution = 1;
+    return PresetWithASample(sequencer, true);
+}
+
 std::string PresetNamed(const std::string& name) {
     return R"({"preset_name": ")" + name + R"(", "slots": []})";
 }
@@ -648,17 +660,7 @@ TEST_F(EditorWindowTest, HandsBackALaunchThatWaitsSoThatTheSaveHoldsWhatPlays) {
 TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
     constexpr int kBarFrames = 96000;  // four quarters at 120 BPM and 48 kHz
     constexpr int kOwnStep = 3;        // of the restored song, which is in its first scene
-    // The second scene plays the second pattern of track 1, and launches at the bar's end.
-    const auto song = [](int firstStep, int secondStep) {
-        SequencerDocument sequencer = MakeDefaultSequencerDocument();
-        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[firstStep] = 1;
-        sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[secondStep] = 1;
-        sequencer.chordPresets[0].patterns[0] = 1;
-        sequencer.chordPresets[1].patterns[0] = 2;
-        sequencer.sceneLaunchResolution = 1;
-        return PresetWithASample(sequencer, true);
-    };
-    const std::string restoredText = song(kOwnStep, 9);
+    const std::string restoredText = SongWithTwoScenes(kOwnStep, 9);
     struct Case {
         const char* launch;
         LaunchSource source;
@@ -676,7 +678,7 @@ TEST_F(EditorWindowTest, ARestoreDropsTheLaunchThatWaitsForTheSongBeforeIt) {
     for (const Case& c : cases) {
         const std::string label = c.launch;
         PluginRig host;
-        host.instance.LoadDocument(song(0, 5));
+        host.instance.LoadDocument(SongWithTwoScenes(0, 5));
         host::Player player{host.instance};
         host::EditorWindow window{host.instance.Controller()};
         window.Open();
@@ -713,18 +715,8 @@ TEST_F(EditorWindowThreads, APadClickedWhileARestoreRunsLaunchesNothingOfTheSong
     // Which lets the window read the song, and keeps the next click from counting as a second one
     // on the same scene pad, which would open the scene's editor.
     constexpr auto kApartFromTheLastClick = 400ms;
-    // The second scene plays the second pattern of track 1, and launches at the bar's end.
-    const auto song = [](int firstStep, int secondStep) {
-        SequencerDocument sequencer = MakeDefaultSequencerDocument();
-        sequencer.tracks[0].patterns[0][Lane::Gate].stepValues[firstStep] = 1;
-        sequencer.tracks[0].patterns[1][Lane::Gate].stepValues[secondStep] = 1;
-        sequencer.chordPresets[0].patterns[0] = 1;
-        sequencer.chordPresets[1].patterns[0] = 2;
-        sequencer.sceneLaunchResolution = 1;
-        return PresetWithASample(sequencer, true);
-    };
-    const std::string open = song(0, 5);
-    const std::string restored = song(3, 9);
+    const std::string open = SongWithTwoScenes(0, 5);
+    const std::string restored = SongWithTwoScenes(3, 9);
     rig.instance.LoadDocument(open);
     host::Player player{rig.instance};
     host::EditorWindow window{rig.instance.Controller()};
