@@ -15,6 +15,10 @@
 #include "platform/platform.h"
 #include "support/private_storage.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace kuv::test {
 namespace {
 
@@ -49,18 +53,31 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace
-}  // namespace kuv::test
-
-int main(int argc, char** argv) {
+int RunTheTests(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const kuv::test::TempFolder runStorage;
-    const kuv::test::RoamingFolderRedirect redirect{runStorage.Path()};
-    if (kuv::platform::RoamingDataDirectory() != runStorage.Path()) {
+    const TempFolder runStorage;
+    const RoamingFolderRedirect redirect{runStorage.Path()};
+    if (platform::RoamingDataDirectory() != runStorage.Path()) {
         std::fputs("The storage folder could not be redirected, so no test runs.\n", stderr);
         return 1;
     }
     testing::UnitTest::GetInstance()->listeners().Append(
-        new kuv::test::UnownedStorageWatch{runStorage.Path()});
+        new UnownedStorageWatch{runStorage.Path()});
     return RUN_ALL_TESTS();
+}
+
+}  // namespace
+}  // namespace kuv::test
+
+int main(int argc, char** argv) {
+    const int result = kuv::test::RunTheTests(argc, argv);
+#if defined(_WIN32)
+    // Once every test has run and its folders are gone, the program ends at once, without the
+    // process's teardown: under Wine 8 that teardown, in the libraries that it draws through,
+    // now and then corrupts the heap of a program that opened windows, and its crash would undo
+    // a run that passed.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(result));
+#endif
+    return result;
 }
