@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 #include "host/editor_window.h"
 #include "host/player.h"
@@ -34,6 +36,40 @@ template <typename Condition>
 /// once it has opened, for at most `kLongestWindowWait`.
 inline void RunUntilShown(host::EditorWindow& window, int height) {
     (void)RunUntil(window, [&window, height] { return window.Size().getHeight() >= height; });
+}
+
+/// The sum of red, green and blue in the window's corner, which the backdrop of a menu or a
+/// question darkens. Black until the window has been drawn. Linux only.
+[[nodiscard]] inline int CornerBrightness(const host::EditorWindow& window) {
+    const std::uint32_t colour = window.ColourAt(4, 4);
+    return static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
+}
+
+/// Clicks at `point` and lets the window tick until the backdrop of the menu or the question that
+/// the click opens has darkened the window's corner, for at most `kLongestWindowWait`, and says
+/// whether it did. The next click goes into what opened, and one that came before it would reach
+/// what lies under it, such as a button that opens a file selector. The test host reads no
+/// colours on Windows; there the click gets a few ticks.
+[[nodiscard]] inline bool ClickToOpen(host::EditorWindow& window, std::array<int, 2> point) {
+#if defined(_WIN32)
+    window.Click(point[0], point[1]);
+    window.Run(std::chrono::milliseconds{120});
+    return true;
+#else
+    // The pointer's move brings the window to the front, where its corner can be seen once it has
+    // been drawn there, and holds still.
+    window.Move(point[0], point[1]);
+    int before = 0;
+    int still = 0;
+    (void)RunUntil(window, [&] {
+        const int now = CornerBrightness(window);
+        still = now == before ? still + 1 : 0;
+        before = now;
+        return now > 0 && still >= 5;
+    });
+    window.Click(point[0], point[1]);
+    return RunUntil(window, [&] { return CornerBrightness(window) < before; });
+#endif
 }
 
 /// One instance of the built bundle, with a storage folder of its own.

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -145,9 +146,9 @@ TEST_F(EditorWindowTest, OpensTicksAndClosesAgainAndAgainWhileTheAudioRuns) {
 TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
     // At the first zoom, 1.1: the slot's "CLEAR" asks a question, whose "Clear" answers it, and
     // its "EDIT" opens the waveform editor.
-    constexpr int kClear[] = {596, 209};
-    constexpr int kAnswerClear[] = {704, 221};
-    constexpr int kEdit[] = {719, 160};
+    constexpr std::array kClear{596, 209};
+    constexpr std::array kAnswerClear{704, 221};
+    constexpr std::array kEdit{719, 160};
     constexpr int kOpenings = 20;
     rig.instance.LoadDocument(PresetWithASample());
     BusyHost host{rig.instance};
@@ -157,7 +158,7 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
     for (int opening = 0; opening < kOpenings; ++opening) {
         window.Open();
         window.Run(kFewTicks);
-        const int* button = opening % 2 == 0 ? kClear : kEdit;
+        const auto& button = opening % 2 == 0 ? kClear : kEdit;
         window.Click(button[0], button[1]);
         window.Run(kFewTicks);
         window.Close();
@@ -168,9 +169,8 @@ TEST_F(EditorWindowTest, ClosesWithADialogUpWhileASecondEditorStaysOpen) {
 
     // The question does come up in the editor that opened second, and its answer is kept.
     window.Open();
-    window.Run(kFewTicks);
-    window.Click(kClear[0], kClear[1]);
-    window.Run(kFewTicks);
+    RunUntilShown(window, 368);
+    ASSERT_TRUE(ClickToOpen(window, kClear)) << "the question comes up";
     window.Click(kAnswerClear[0], kAnswerClear[1]);
     EXPECT_TRUE(RunUntil(window, [this] { return !StateHasKick(rig.instance); }))
         << "the answer did not clear the slot";
@@ -186,8 +186,8 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
 #if defined(_WIN32)
     GTEST_SKIP() << "the test host sends keys on Linux only";
 #endif
-    constexpr int kClear[] = {596, 209};
-    constexpr int kAnswerClear[] = {704, 221};
+    constexpr std::array kClear{596, 209};
+    constexpr std::array kAnswerClear{704, 221};
     constexpr int kRounds = 4;
     // Return reaches the editor itself. Beside an editor that opened first, the question's
     // "Clear" is clicked: the click reaches the editor through that editor's run loop.
@@ -200,10 +200,16 @@ TEST_F(EditorWindowThreads, TheStateIsSavedOnAnotherThreadWhileTheUserClearsASlo
         }
         host::EditorWindow window{rig.instance.Controller()};
         window.Open();
+        RunUntilShown(window, 368);
         for (int round = 0; round < kRounds; ++round) {
             window.Run(kFewTicks);
-            window.Click(kClear[0], kClear[1]);
-            window.Run(kFewTicks);
+            if (round == 0) {
+                // The answer's place is the sample's "SAVE" until the question is up.
+                ASSERT_TRUE(ClickToOpen(window, kClear)) << "the question comes up";
+            } else {
+                window.Click(kClear[0], kClear[1]);
+                window.Run(kFewTicks);
+            }
             if (besideAnother) {
                 window.Click(kAnswerClear[0], kAnswerClear[1]);
             } else {
@@ -850,10 +856,9 @@ TEST_F(EditorWindowThreads, ASlotEditedRightAfterARestorePlaysNothingOfTheSongBe
 TEST_F(EditorWindowTest, TheTopBarsScaleMenuResizesTheWindow) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
-    window.Run(kFewTicks);
+    RunUntilShown(window, 368);
     // At zoom 1.1: the logo, then the row "150%" of the menu that opens below it.
-    window.Click(60, 28);
-    window.Run(kFewTicks);
+    ASSERT_TRUE(ClickToOpen(window, {60, 28})) << "the menu opens";
     window.Click(47, 122);
     (void)RunUntil(window, [&window] {
         return window.Size().getWidth() == 1536 && window.Size().getHeight() == 503;

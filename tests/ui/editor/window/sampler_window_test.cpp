@@ -179,7 +179,9 @@ protected:
 
     /// The main menu's row, while the sequencer is shown.
     void ToggleMidiLearn() {
-        Click(kMainMenuChip);
+        ASSERT_TRUE(ClickToOpen(window, {static_cast<int>(kMainMenuChip.x * kZoom),
+                                         static_cast<int>(kMainMenuChip.y * kZoom)}))
+            << "the menu opens";
         Click(kMidiLearnRow);
     }
 
