@@ -31,8 +31,9 @@ using namespace std::chrono_literals;
 constexpr auto kFewTicks = 120ms;
 constexpr double kZoom = 1.1;
 constexpr int kShownHeight = 368;
-/// The first slot's record pad, in design units.
-constexpr double kFirstRecordPad[] = {200.5, 147.8};
+/// The first slot's record pad, at 200.5, 147.8 in design units.
+constexpr int kRecordPadX = static_cast<int>(200.5 * kZoom);
+constexpr int kRecordPadY = static_cast<int>(147.8 * kZoom);
 constexpr int kTakeFrames = 48000;
 /// At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
 constexpr double kTakeFileBytes = 44.0 + 2.0 * kTakeFrames * 2 / 3;
@@ -84,14 +85,12 @@ struct ClosedWindowTake {
         window.Open();
         RunUntilShown(window, kShownHeight);
         window.Run(kFewTicks);
-        const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
-        const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
-        window.Press(x, y);
+        window.Press(kRecordPadX, kRecordPadY);
         window.Run(kFewTicks);
         player->FeedInput(std::vector<float>(kTakeFrames + 4096, 0.5f));
         (void)player->Render(kTakeFrames);
         window.Close();
-        window.Release(x, y);
+        window.Release(kRecordPadX, kRecordPadY);
         if (ended) {
             (void)player->Render(player->BlockFrames());
         }
@@ -455,8 +454,7 @@ TEST(TakesDuringARestore, ATakeThatTheOpenWindowEndsGoesToRecordingsOnly) {
         host::EditorWindow window{take.rig.instance.Controller()};
         window.Open();
         RunUntilShown(window, kShownHeight);
-        window.Release(static_cast<int>(kFirstRecordPad[0] * kZoom),
-                       static_cast<int>(kFirstRecordPad[1] * kZoom));
+        window.Release(kRecordPadX, kRecordPadY);
         // The window ticks all the while, as it does in a host.
         std::atomic<int> running{2};
         std::thread host{[&] {
@@ -517,16 +515,14 @@ TEST(UnwrittenTakes, TakesThatRecordingsCannotTakeStayUntilWrittenWhenALaterTake
     window.Open();
     RunUntilShown(window, kShownHeight);
     window.Run(kFewTicks);
-    const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
-    const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
     const std::uint32_t plain = window.ColourAt(4, 4);
     for (int take = 0; take < kTakes; ++take) {
-        window.Press(x, y);
+        window.Press(kRecordPadX, kRecordPadY);
         window.Run(10ms);
         // A sound of its own.
         player.FeedInput(std::vector<float>(8192, 0.5F - 0.01F * static_cast<float>(take)));
         (void)player.Render(4800);
-        window.Release(x, y);
+        window.Release(kRecordPadX, kRecordPadY);
         window.Run(10ms);
         (void)player.Render(player.BlockFrames());
         // Each take that Recordings refuses is told of over the window.
@@ -548,8 +544,6 @@ TEST(OpenWindowTakes, AnUndoInTheTickThatATakeEndsLeavesTheSlotPlayingWhatTheSon
     }
     // The undo button of the top bar, in design units.
     constexpr double kUndo[] = {632.0, 25.0};
-    const int x = static_cast<int>(kFirstRecordPad[0] * kZoom);
-    const int y = static_cast<int>(kFirstRecordPad[1] * kZoom);
     // At two points between two ticks of the window.
     for (const auto before : {0ms, 15ms}) {
         PluginRig rig;
@@ -562,11 +556,11 @@ TEST(OpenWindowTakes, AnUndoInTheTickThatATakeEndsLeavesTheSlotPlayingWhatTheSon
         // Two takes of slot 1. The second ends, and the undo, which takes the first out of the slot
         // again, is clicked before the window has collected the second: that then goes in.
         for (const float level : {0.5F, 0.125F}) {
-            window.Press(x, y);
+            window.Press(kRecordPadX, kRecordPadY);
             window.Run(10ms);
             player.FeedInput(std::vector<float>(8192, level));
             (void)player.Render(4800);
-            window.Release(x, y);
+            window.Release(kRecordPadX, kRecordPadY);
             window.Run(10ms + before);
             (void)player.Render(player.BlockFrames());
             if (level == 0.125F) {
