@@ -131,8 +131,19 @@ std::string SimulatedInstall(int upgraded) {
     return plan;
 }
 
+/// How the system's package lists stand before setup runs.
+enum class Lists {
+    UpToDate,
+    // Fetched before the sources gained the release's updates and security, as a fresh install
+    // leaves them: they know only the release's versions, by which nothing needs upgrading.
+    OlderThanSources,
+};
+
 /// A project folder that holds setup and every fetched dependency, on a system where the Debian
 /// packages zenity and sox are missing. The stand-ins write down each call of apt-get and sudo.
+/// The stand-in for apt-get keeps package lists that an update brings up to date: the system's,
+/// or those that `Dir::State::lists` names; it plans an install, simulated or not, with
+/// `upgraded` upgrades on lists that are up to date and none on others.
 class SetupWorld {
 public:
     struct Run {
@@ -140,7 +151,7 @@ public:
         std::string output;  // what the terminal showed, or stdout and stderr together
     };
 
-    SetupWorld(Sudo sudo, bool root, int upgraded = 0) {
+    SetupWorld(Sudo sudo, bool root, int upgraded = 0, Lists lists = Lists::UpToDate) {
         std::string script;
         EXPECT_TRUE(ReadFileBytes(KUV_SETUP_SCRIPT, script));
         folder_.Write("scripts/setup", script);
@@ -150,11 +161,30 @@ public:
         const std::string calls = R"(echo "$(basename "$0") $*" >>"$(dirname "$0")/../calls"
 )";
         Command("id", "[ \"$1\" = -u ] && { echo " + std::string{root ? "0" : "1000"} +
+                          "; exit 0; }\n[ \"$1\" = -un ] && { echo " +
+                          std::string{root ? "root" : "kuv"} +
                           "; exit 0; }\nexec /usr/bin/id \"$@\"\n");
         Command("dpkg-query", "cat <<'LIST'\n" + InstalledPackages(script, {"zenity", "sox"}) +
                                   "config-files sox\nLIST\n");
-        Command("apt-get", calls + "case \" $* \" in *\" --simulate \"*) cat <<'PLAN'\n" +
-                               SimulatedInstall(upgraded) + "PLAN\nesac\n");
+        folder_.Write(lists == Lists::UpToDate ? "lists/up-to-date" : "lists/.keep", "");
+        Command("apt-get", calls + R"(lists=$(dirname "$0")/../lists
+for option; do
+    case $option in Dir::State::lists=*) lists=${option#*=} ;; esac
+done
+case " $* " in
+*" update "*) : >"$lists/up-to-date" ;;
+*" install "*)
+    if [ -e "$lists/up-to-date" ]; then
+        cat <<'PLAN'
+)" + SimulatedInstall(upgraded) +
+                               R"(PLAN
+    else
+        cat <<'PLAN'
+)" + SimulatedInstall(0) + R"(PLAN
+    fi
+    ;;
+esac
+)");
         Command("apt-cache",
                 "for record in \"$@\"; do\n"
                 "    case ${record%%=*} in libsox3) kib=1000 ;; sox) kib=2000 ;; zenity) kib=906 ;;"
@@ -208,14 +238,30 @@ public:
         return run;
     }
 
-    /// The calls of apt-get and sudo, in order.
+    /// The calls of apt-get and sudo, in order, with the project folder's path written ".".
     [[nodiscard]] std::vector<std::string> Calls() const {
+        const std::string project = folder_.Path().string();
         std::vector<std::string> calls;
         std::istringstream lines{folder_.Read("calls")};
         for (std::string line; std::getline(lines, line);) {
+            for (auto at = line.find(project); at != std::string::npos; at = line.find(project)) {
+                line.replace(at, project.size(), ".");
+            }
             calls.push_back(line);
         }
         return calls;
+    }
+
+    /// The summary line of the last install that apt planned, simulated or not, from the log.
+    [[nodiscard]] std::string LastInstallSummary() const {
+        std::istringstream lines{folder_.Read("build/setup.log")};
+        std::string summary;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" newly installed, ") != std::string::npos) {
+                summary = line;
+            }
+        }
+        return summary;
     }
 
 private:
@@ -248,18 +294,37 @@ private:
     test::TempFolder folder_;
 };
 
-constexpr std::string_view kPlan =
-    "setup: 2 Debian packages are missing. With what they need, that makes 3 packages to install"
-    " (about 4 MB of disk), by\n"  // (1000 + 2000 + 906) KiB of libsox3, sox and zenity
-    "    apt-get install --no-install-recommends zenity sox\n";
-constexpr std::string_view kSimulate =
-    "apt-get install --simulate --no-install-recommends zenity sox";
+constexpr std::string_view kInstallCommand = "apt-get install --no-install-recommends zenity sox";
+constexpr std::string_view kSimulate = "install --simulate --no-install-recommends zenity sox";
 constexpr std::string_view kInstall = "apt-get install -y -q --no-install-recommends zenity sox";
+// The package lists of setup's own, in its build folder, which it fetches as the user.
+constexpr std::string_view kOwnLists =
+    "-o Dir::State::lists=./build/apt-lists/lists -o Dir::Cache=./build/apt-lists/cache"
+    " -o APT::Sandbox::User=kuv";
+
+/// The plan, whose command brings the system's lists up to date first where setup is not root.
+std::string Plan(bool root) {
+    // (1000 + 2000 + 906) KiB of libsox3, sox and zenity
+    return std::string{
+               "setup: 2 Debian packages are missing. With what they need, that makes 3"
+               " packages to install (about 4 MB of disk), by\n    "} +
+           (root ? "" : "apt-get update && ") + std::string{kInstallCommand} + "\n";
+}
+
+/// apt's calls for the plan: root brings the system's lists up to date and simulates on them,
+/// any other user does so on lists of setup's own.
+std::vector<std::string> PlanCalls(bool root) {
+    if (root) {
+        return {"apt-get update -q", "apt-get " + std::string{kSimulate}};
+    }
+    return {"apt-get -q " + std::string{kOwnLists} + " update",
+            "apt-get " + std::string{kOwnLists} + " " + std::string{kSimulate}};
+}
 
 TEST(Setup, NamesTheCommandForRootWhereSudoCannotBeUsedAndTriesNothingElse) {
     const std::string asRoot =
         "As root, run this, then setup again:\n"
-        "    apt-get install --no-install-recommends zenity sox\n";
+        "    apt-get update && apt-get install --no-install-recommends zenity sox\n";
     const std::string noTerminal =
         "setup: these packages need installing as root, and sudo cannot ask for your password"
         " without a terminal. " +
@@ -284,8 +349,8 @@ TEST(Setup, NamesTheCommandForRootWhereSudoCannotBeUsedAndTriesNothingElse) {
         const SetupWorld world{sudo, false};
         const auto run = world.RunSetup(terminal);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.output, std::string{kPlan} + said);
-        std::vector<std::string> calls{std::string{kSimulate}};
+        EXPECT_EQ(run.output, Plan(false) + said);
+        auto calls = PlanCalls(false);
         calls.insert(calls.end(), sudoCalls.begin(), sudoCalls.end());
         EXPECT_THAT(world.Calls(), ElementsAreArray(calls));
     }
@@ -307,10 +372,10 @@ TEST(Setup, InstallsWithSudoOnceItLetsSetupIn) {
         const SetupWorld world{sudo, false};
         const auto run = world.RunSetup(terminal);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, std::string{kPlan} + prompt +
+        EXPECT_EQ(run.output, Plan(false) + prompt +
                                   "setup: installing them with sudo takes a few minutes; apt's"
                                   " output goes to build/setup.log\n");
-        std::vector<std::string> calls{std::string{kSimulate}};
+        auto calls = PlanCalls(false);
         calls.insert(calls.end(), check.begin(), check.end());
         calls.insert(calls.end(),
                      {"sudo apt-get update -q", "apt-get update -q",
@@ -326,12 +391,12 @@ TEST(Setup, AsRootInstallsWithoutSudo) {
         const SetupWorld world{Sudo::NotInSudoers, true};
         const auto run = world.RunSetup(terminal);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, std::string{kPlan} +
+        EXPECT_EQ(run.output, Plan(true) +
                                   "setup: installing them takes a few minutes; apt's output goes"
                                   " to build/setup.log\n");
-        EXPECT_THAT(world.Calls(),
-                    ElementsAreArray(std::vector<std::string>{
-                        "apt-get update -q", std::string{kSimulate}, std::string{kInstall}}));
+        auto calls = PlanCalls(true);
+        calls.emplace_back(kInstall);
+        EXPECT_THAT(world.Calls(), ElementsAreArray(calls));
     }
 }
 
@@ -347,6 +412,35 @@ TEST(Setup, PlanSaysHowManyInstalledPackagesAptWouldUpgrade) {
                               " makes 3 packages to install (about 4 MB of disk)"} +
                       said + ", by")
             << upgraded << " upgraded";
+    }
+}
+
+TEST(Setup, PlanCountsTheUpgradesOfTheInstallOnListsBroughtUpToDate) {
+    // The system's lists know only the release, by which nothing needs upgrading; brought up to
+    // date, as the install's are, they upgrade three packages.
+    const struct {
+        const char* who;
+        Sudo sudo;
+        bool root;
+        bool installs;
+    } cases[] = {
+        {"root", Sudo::NotInSudoers, true, true},
+        {"sudo lets in", Sudo::LetsIn, false, true},
+        {"not in sudoers", Sudo::NotInSudoers, false, false},
+    };
+    for (const auto& [who, sudo, root, installs] : cases) {
+        SCOPED_TRACE(who);
+        const SetupWorld world{sudo, root, 3, Lists::OlderThanSources};
+        const auto run = world.RunSetup(false);
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+                  "setup: 2 Debian packages are missing. With what they need, that makes 3"
+                  " packages to install (about 4 MB of disk) and 3 installed packages to upgrade,"
+                  " by");
+        if (installs) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(world.LastInstallSummary(),
+                      "3 upgraded, 3 newly installed, 0 to remove and 4 not upgraded.");
+        }
     }
 }
 
