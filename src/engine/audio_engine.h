@@ -66,6 +66,9 @@ struct AudioEngine {
     /// The combined document as UTF-8, without a terminator.
     std::vector<std::uint8_t> DocumentBlob;
     DocumentSource DocumentProvider;
+    /// The editors whose windows are open, in the order they opened; the provider is one of them
+    /// while any is. User-interface thread only.
+    std::vector<void*> OpenEditors;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
     /// Held while a restore moves the generation, and while an editor hands the engine something

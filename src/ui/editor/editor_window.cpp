@@ -35,8 +35,8 @@ namespace HostLinux = Steinberg::Linux;
 /// The document guards of the editors whose frames are open, in the order they opened. The
 /// toolkit hands the events and timers of all its frames to the run loop of the first frame that
 /// opened, which may have closed since: an event may be for any open frame.
-std::vector<std::recursive_mutex*>& OpenFrameGuards() {
-    static std::vector<std::recursive_mutex*> guards;
+std::vector<DocumentGuard*>& OpenFrameGuards() {
+    static std::vector<DocumentGuard*> guards;
     return guards;
 }
 
@@ -44,7 +44,7 @@ std::vector<std::recursive_mutex*>& OpenFrameGuards() {
 class OpenFramesLock {
 public:
     OpenFramesLock() : held_{OpenFrameGuards()} {
-        for (std::recursive_mutex* guard : held_) {
+        for (DocumentGuard* guard : held_) {
             guard->lock();
         }
     }
@@ -57,7 +57,7 @@ public:
     OpenFramesLock& operator=(const OpenFramesLock&) = delete;
 
 private:
-    const std::vector<std::recursive_mutex*> held_;
+    const std::vector<DocumentGuard*> held_;
 };
 
 /// Hands the toolkit's file descriptors and timers to the host's run loop.
@@ -168,7 +168,7 @@ void HandCairoDeviceToRunLoop() {
 }  // namespace
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* plugFrame, std::recursive_mutex& eventGuard) {
+                           Steinberg::IPlugFrame* plugFrame, DocumentGuard& eventGuard) {
     auto runLoop = VSTGUI::owned(new HostRunLoop(plugFrame));
     if (!runLoop->IsOffered()) {
         return false;
@@ -183,7 +183,7 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
     return true;
 }
 
-void CloseFrameInHostWindow(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard) {
+void CloseFrameInHostWindow(VSTGUI::CFrame& frame, DocumentGuard& eventGuard) {
     std::erase(OpenFrameGuards(), &eventGuard);
     frame.close();
 }
@@ -199,7 +199,7 @@ constexpr wchar_t kProcedureProperty[] = L"KuvWindowProcedure";
 
 /// Stands before the toolkit's own window procedure and holds the guard while it runs.
 LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* guard = static_cast<std::recursive_mutex*>(GetPropW(window, kGuardProperty));
+    auto* guard = static_cast<DocumentGuard*>(GetPropW(window, kGuardProperty));
     const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
@@ -211,7 +211,7 @@ LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam
     return CallWindowProcW(procedure, window, message, wParam, lParam);
 }
 
-void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard) {
+void GuardWindowEvents(VSTGUI::CFrame& frame, DocumentGuard& eventGuard) {
     auto* platformFrame = frame.getPlatformFrame();
     auto window =
         static_cast<HWND>(platformFrame ? platformFrame->getPlatformRepresentation() : nullptr);
@@ -227,7 +227,7 @@ void GuardWindowEvents(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard) 
 }  // namespace
 
 bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::PlatformType type,
-                           Steinberg::IPlugFrame* /*plugFrame*/, std::recursive_mutex& eventGuard) {
+                           Steinberg::IPlugFrame* /*plugFrame*/, DocumentGuard& eventGuard) {
 #if defined(__MINGW32__)
     // MinGW's headers lack parts of DirectComposition; the plain Direct2D path draws the same.
     if (const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory()) {
@@ -241,7 +241,7 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
     return true;
 }
 
-void CloseFrameInHostWindow(VSTGUI::CFrame& frame, std::recursive_mutex& /*eventGuard*/) {
+void CloseFrameInHostWindow(VSTGUI::CFrame& frame, DocumentGuard& /*eventGuard*/) {
     // The window procedure lets go of the guard as the window is destroyed.
     frame.close();
 }

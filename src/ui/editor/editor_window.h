@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 
 #include <vstgui/lib/cframe.h>
+
+#include "ui/editor/document_guard.h"
 
 namespace Steinberg {
 class IPlugFrame;
@@ -20,11 +21,11 @@ namespace kuv::vst3 {
 [[nodiscard]] bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent,
                                          VSTGUI::PlatformType type,
                                          Steinberg::IPlugFrame* plugFrame,
-                                         std::recursive_mutex& eventGuard);
+                                         DocumentGuard& eventGuard);
 
 /// Closes, and so releases, a frame that `OpenFrameInHostWindow` opened with `eventGuard`.
 /// User-interface thread only.
-void CloseFrameInHostWindow(VSTGUI::CFrame& frame, std::recursive_mutex& eventGuard);
+void CloseFrameInHostWindow(VSTGUI::CFrame& frame, DocumentGuard& eventGuard);
 
 /// Tells the toolkit where the bundle's Resources are, so that it draws with the bundle's own
 /// fonts. On Windows it builds its font set from their Fonts folder once, when it makes its first

@@ -49,7 +49,7 @@ constexpr TickStep kTickSteps[] = {
 
 /// Polls, since the sanitizers cannot follow the timed locks of this standard library.
 /// False once `patience` has run out, or as soon as `givenUp` is set.
-bool TryLockFor(std::unique_lock<std::recursive_mutex>& lock, std::chrono::milliseconds patience,
+bool TryLockFor(std::unique_lock<DocumentGuard>& lock, std::chrono::milliseconds patience,
                 const std::atomic<bool>& givenUp) {
     constexpr std::chrono::milliseconds kPoll{1};
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -129,6 +129,8 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     document_.ResetUndoHistory();
     document_.SendChangedSlotParams(true);
     ApplySequencerVisibility();
+    behindOtherView_ = false;
+    seenContent_ = document_.Content();
 
     // Every opening asks the host once more for the window that the document calls for.
     firstTickDone_ = false;
@@ -159,6 +161,8 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     closing_ = false;
     handBack_ = HandBack::EditorOpen;
     handBackText_.clear();
+    behindOtherView_ = false;
+    seenContent_.reset();
 }
 
 void KuvSampleEditorViewWin::EndUserActivity(bool closing) {
@@ -183,6 +187,11 @@ bool KuvSampleEditorViewWin::ProviderIsOwn() const {
 
 void KuvSampleEditorViewWin::RegisterWithEngine() {
     if (AudioEngine* engine = engine_.Engine()) {
+        // A view that is open already may hold edits that the stored text lacks yet.
+        if (KuvSampleEditorViewWin* provider = ProviderView()) {
+            provider->StoreTextForFollowers();
+        }
+        engine->OpenEditors.push_back(this);
         engine->EditorResizeCallback = ResizeCall{this};
     }
     engine_.Call<&EngineHooks::setDocumentProvider>(static_cast<void*>(this), &ExportEditorDocument,
@@ -194,6 +203,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
     if (!engine) {
         return;
     }
+    std::erase(engine->OpenEditors, static_cast<void*>(this));
     // A host may open a second editor before it closes the first: leave that one's links alone.
     if (handsBack) {
         // A state restored since the last tick is newer than these documents.
@@ -215,7 +225,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
         } else {
             handBack_ = HandBack::NoText;
         }
-        engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
+        PassProviderOn();
     }
     if (const auto* call = engine->EditorResizeCallback.target<ResizeCall>();
         call && call->editor == this) {
@@ -223,9 +233,133 @@ void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
     }
 }
 
+// Several views of one instance.
+
+std::vector<KuvSampleEditorViewWin*> KuvSampleEditorViewWin::OpenViews() const {
+    std::vector<KuvSampleEditorViewWin*> views;
+    if (const AudioEngine* engine = engine_.Engine()) {
+        for (void* view : engine->OpenEditors) {
+            views.push_back(static_cast<KuvSampleEditorViewWin*>(view));
+        }
+    }
+    return views;
+}
+
+KuvSampleEditorViewWin* KuvSampleEditorViewWin::ProviderView() const {
+    const AudioEngine* engine = engine_.Engine();
+    if (!engine) {
+        return nullptr;
+    }
+    // Only the views set the provider, all on this thread, which may read it without the mutex.
+    const void* provider = engine->DocumentProvider.context;
+    const auto& open = engine->OpenEditors;
+    const auto found = std::ranges::find(open, provider);
+    return found != open.end() ? static_cast<KuvSampleEditorViewWin*>(*found) : nullptr;
+}
+
+void KuvSampleEditorViewWin::NoteOwnChanges() {
+    // A view that is behind holds nothing newer than the provider's text until it follows it.
+    if (std::this_thread::get_id() != uiThread_ || behindOtherView_ || closing_) {
+        return;
+    }
+    const std::vector<KuvSampleEditorViewWin*> views = OpenViews();
+    if (std::ranges::find(views, this) == views.end()) {
+        return;
+    }
+    if (views.size() < 2) {
+        // Alone, this view needs no copy of its old documents.
+        seenContent_.reset();
+    } else {
+        // Without a copy to compare with, the documents count as changed, which costs the others
+        // a follow and loses nothing.
+        try {
+            EditorDocument::SongContent now = document_.Content();
+            if (seenContent_ && now == *seenContent_) {
+                return;
+            }
+            seenContent_ = std::move(now);
+        } catch (...) {
+            seenContent_.reset();
+        }
+        for (KuvSampleEditorViewWin* view : views) {
+            view->behindOtherView_ = view != this;
+        }
+    }
+    // Also a view that was left no provider when it could not follow the one that closed.
+    if (ProviderView() != this) {
+        engine_.Call<&EngineHooks::setDocumentProvider>(
+            static_cast<void*>(this), &ExportEditorDocument, &CopyExportedDocument);
+    }
+}
+
+void KuvSampleEditorViewWin::FollowOtherViews() {
+    if (std::this_thread::get_id() != uiThread_ || closing_ ||
+        !std::exchange(behindOtherView_, false)) {
+        return;
+    }
+    try {
+        if (KuvSampleEditorViewWin* provider = ProviderView(); provider && provider != this) {
+            provider->StoreTextForFollowers();
+        }
+        FollowStoredText();
+    } catch (...) {
+        // Out of memory: the stored text stays the newest, which a save takes.
+        behindOtherView_ = true;
+    }
+}
+
+void KuvSampleEditorViewWin::FollowStoredText() {
+    if (document_.EngineStateChanged()) {
+        return;
+    }
+    FollowPresetTheme(document_.ApplyEngineState());
+    actions_.OnDocumentReplaced();
+    RefreshAll();
+    // The steps of this history lack what the other view did: undoing them would undo that too.
+    document_.ResetUndoHistory();
+    ApplySequencerVisibility();
+    seenContent_ = document_.Content();
+}
+
+void KuvSampleEditorViewWin::StoreTextForFollowers() {
+    seenContent_ = document_.Content();
+    if (document_.EngineStateChanged()) {
+        return;
+    }
+    const std::string text = document_.BuildDocumentJson(ThemeId());
+    (void)engine_.Call<&EngineHooks::setStateBlobOfGeneration>(
+        reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<std::int32_t>(text.size()),
+        document_.StateGeneration());
+}
+
+void KuvSampleEditorViewWin::PassProviderOn() {
+    const std::vector<KuvSampleEditorViewWin*> views = OpenViews();
+    if (views.empty()) {
+        engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
+        return;
+    }
+    // A save meanwhile waits for the heir's documents, or else takes the text handed back.
+    KuvSampleEditorViewWin& heir = *views.back();
+    // Told before it takes its guard, which would otherwise have this view store its text again.
+    const bool behind = std::exchange(heir.behindOtherView_, false);
+    const auto heirGuard = heir.GuardDocuments();
+    try {
+        if (behind) {
+            heir.FollowStoredText();
+        }
+    } catch (...) {
+        // Out of memory: a save takes the text handed back until the heir has followed it.
+        heir.behindOtherView_ = true;
+        engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
+        return;
+    }
+    engine_.Call<&EngineHooks::setDocumentProvider>(static_cast<void*>(&heir),
+                                                    &ExportEditorDocument, &CopyExportedDocument);
+}
+
 // The document provider.
 
-std::unique_lock<std::recursive_mutex> KuvSampleEditorViewWin::GuardDocuments() {
+std::unique_lock<DocumentGuard> KuvSampleEditorViewWin::GuardDocuments() {
     return std::unique_lock{documentGuard_};
 }
 
@@ -571,6 +705,10 @@ void KuvSampleEditorViewWin::FollowEngineState() {
     RefreshAll();
     document_.ResetUndoHistory();
     ApplySequencerVisibility();
+    // Every open view follows the restored song by itself.
+    if (seenContent_) {
+        seenContent_ = document_.Content();
+    }
 }
 
 // The file selector.

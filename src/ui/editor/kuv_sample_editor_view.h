@@ -9,12 +9,14 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
 #include <public.sdk/source/vst/vstguieditor.h>
 #include <vstgui/lib/cvstguitimer.h>
 
 #include "ui/editor/actions/editor_actions.h"
+#include "ui/editor/document_guard.h"
 #include "ui/editor/editor_keys.h"
 #include "ui/editor/editor_ui.h"
 #include "ui/editor/modal_questions.h"
@@ -111,7 +113,7 @@ private:
     static std::int32_t ExportEditorDocument(void* context);
     static std::int32_t CopyExportedDocument(void* context, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> GuardDocuments();
+    [[nodiscard]] std::unique_lock<DocumentGuard> GuardDocuments();
 
     void OnUiTimer();
     void RunTickSteps();
@@ -135,6 +137,30 @@ private:
     void RegisterWithEngine();
     /// `handsBack`: this editor supplies the engine's document, and gives it its text.
     void UnregisterFromEngine(bool handsBack);
+
+    // A host may open several views of one instance, each with documents of its own. The view
+    // whose documents changed last supplies the engine's text; the others follow that text before
+    // they handle anything, and send the engine nothing for it, since it has all of it already.
+
+    /// The open views of this instance, in the order they opened; this one while it is open.
+    [[nodiscard]] std::vector<KuvSampleEditorViewWin*> OpenViews() const;
+    /// The open view that supplies the engine's text; null for none.
+    [[nodiscard]] KuvSampleEditorViewWin* ProviderView() const;
+    /// At the end of every event, tick and host call, with the documents guarded: documents that
+    /// changed make this view the provider, and every other view follows them.
+    void NoteOwnChanges();
+    /// At the start of every event, tick and host call, with the documents guarded: catches up
+    /// with the view that changed last before this one does anything.
+    void FollowOtherViews();
+    /// Rebuilds the documents from the stored text, which the view that changed last has stored;
+    /// a restore that has stored a newer song is followed at the tick instead.
+    void FollowStoredText();
+    /// Stores this view's text for a view that follows it, unless a restore has stored a newer one.
+    void StoreTextForFollowers();
+    /// A closing provider's last step: the view that opened last among those still open follows
+    /// the text handed back, and supplies the engine's text from then on.
+    void PassProviderOn();
+
     /// Another thread, while the editor closes. True once the text that it hands back is ready;
     /// false when it hands back none, or after `patience`.
     [[nodiscard]] bool AwaitHandBack(std::chrono::milliseconds patience) const;
@@ -166,7 +192,12 @@ private:
     std::thread::id uiThread_ = std::this_thread::get_id();
     /// Held by this thread while it changes the documents, in every event, tick and host call;
     /// the provider on another thread waits for it. Recursive, because these nest.
-    std::recursive_mutex documentGuard_;
+    DocumentGuard documentGuard_{[this] { FollowOtherViews(); }, [this] { NoteOwnChanges(); }};
+    /// Another view's documents have changed since this one's last followed them.
+    bool behindOtherView_ = false;
+    /// The documents as they were when this view last changed them or followed another's; only
+    /// kept while another view is open.
+    std::optional<EditorDocument::SongContent> seenContent_;
     /// How far a closing editor is with the text that it hands back. While it closes, a save on
     /// another thread does not wait for its documents but for that text, which the close builds
     /// before it waits for the save.

@@ -119,6 +119,19 @@ public:
 
     // The stored document.
 
+    /// What the stored text holds of the documents, but for the theme, which every editor shares.
+    /// Copies share the samples' bytes, and compare them only where they are not shared.
+    struct SongContent {
+        PresetDocument preset;
+        SequencerDocument sequencer;
+        std::optional<std::string> pendingSequencerText;
+        bool sequencerReady = false;
+        bool useSequencer = false;
+        bool operator==(const SongContent&) const = default;
+    };
+    [[nodiscard]] SongContent Content() const {
+        return {preset, sequencer, pendingSequencerText, sequencerReady, useSequencer};
+    }
     /// The combined document; it names `themeId` unless that is empty.
     [[nodiscard]] std::string BuildDocumentJson(const std::string& themeId) const;
     /// The document size as the top bar shows it, cached until `InvalidateSizeText`.
