@@ -74,7 +74,9 @@ protected:
         }
         rig.instance.LoadDocument(SongAtHalfLevel());
     }
-    void TearDown() override {
+    void TearDown() override { CloseAll(); }
+
+    void CloseAll() {
         for (auto& window : windows) {
             if (window && window->IsOpen()) {
                 window->Close();
@@ -130,11 +132,13 @@ protected:
 constexpr int kA = 0;
 constexpr int kB = 1;
 
-/// What the host or the user does next: open or close a view, or turn the knob in one by notches.
+/// What the host or the user does next: open or close a view, or turn the knob in one by notches;
+/// and whether the host saves then, which stores the text that a view opened later reads.
 struct Step {
     enum class Kind { Open, Close, Turn } kind;
     int view;
     int notches = 0;
+    bool saved = true;
 };
 using enum Step::Kind;
 
@@ -160,13 +164,14 @@ TEST_F(TwoViewsTest, EverySaveHoldsWhatEitherWindowDidInEveryOrder) {
           {Turn, kB, 1},
           {Close, kB},
           {Close, kA}}},
-        {"A edited, then B opened and edited, A closed first",
-         {{Open, kA}, {Turn, kA, 3}, {Open, kB}, {Turn, kB, 2}, {Close, kA}, {Close, kB}}},
+        {"A edited, then B opened before a save and edited, A closed first",
+         {{Open, kA}, {Turn, kA, 3, false}, {Open, kB}, {Turn, kB, 2}, {Close, kA}, {Close, kB}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
         rig.instance.LoadDocument(SongAtHalfLevel());
         int level = kFirstLevel;
+        bool held = true;
         for (const Step& step : c.steps) {
             switch (step.kind) {
                 case Open:
@@ -180,12 +185,19 @@ TEST_F(TwoViewsTest, EverySaveHoldsWhatEitherWindowDidInEveryOrder) {
                     level += kLevelPerNotch * step.notches;
                     break;
             }
-            ASSERT_TRUE(StateBecomesHeld(LevelText(level)))
-                << "level " << level << " after a step in view " << step.view;
+            held = !step.saved || StateBecomesHeld(LevelText(level));
+            if (!held) {
+                ADD_FAILURE() << "no save holds level " << level << " after a step in view "
+                              << step.view;
+                break;
+            }
         }
-        host::PluginInstance copy{BuiltBundle()};
-        copy.SetState(rig.instance.GetState());
-        EXPECT_NEAR(PeakOfANote(copy), ExpectedPeak(level), 1e-5) << "a restored copy";
+        CloseAll();
+        if (held) {
+            host::PluginInstance copy{BuiltBundle()};
+            copy.SetState(rig.instance.GetState());
+            EXPECT_NEAR(PeakOfANote(copy), ExpectedPeak(level), 1e-5) << "a restored copy";
+        }
     }
 }
 
