@@ -192,11 +192,13 @@ public:
     }
 
     ~Impl() {
-        if (open_) {
-            Close();
+        if (view_) {
+            if (open_) {
+                Close();
+            }
+            view_->setFrame(nullptr);
+            view_ = nullptr;
         }
-        view_->setFrame(nullptr);
-        view_ = nullptr;
         frame_ = nullptr;
         XDestroyWindow(display_, window_);
         XCloseDisplay(display_);
@@ -220,6 +222,13 @@ public:
         open_ = false;
     }
     [[nodiscard]] bool IsOpen() const { return open_; }
+    void ReleaseViewWithoutRemoving(bool clearsFrameFirst) {
+        if (clearsFrameFirst) {
+            view_->setFrame(nullptr);
+        }
+        view_ = nullptr;
+        open_ = false;
+    }
 
     void Run(std::chrono::milliseconds duration) {
         const auto deadline = Clock::now() + duration;
@@ -430,11 +439,13 @@ public:
         view_->setFrame(frame_);
     }
     ~Impl() {
-        if (open_) {
-            Close();
+        if (view_) {
+            if (open_) {
+                Close();
+            }
+            view_->setFrame(nullptr);
+            view_ = nullptr;
         }
-        view_->setFrame(nullptr);
-        view_ = nullptr;
         DestroyWindow(window_);
     }
 
@@ -450,6 +461,13 @@ public:
         open_ = false;
     }
     [[nodiscard]] bool IsOpen() const { return open_; }
+    void ReleaseViewWithoutRemoving(bool clearsFrameFirst) {
+        if (clearsFrameFirst) {
+            view_->setFrame(nullptr);
+        }
+        view_ = nullptr;
+        open_ = false;
+    }
 
     void Run(std::chrono::milliseconds duration) {
         const auto deadline = Clock::now() + duration;
@@ -569,6 +587,9 @@ void EditorWindow::Close() {
 }
 bool EditorWindow::IsOpen() const {
     return impl_->IsOpen();
+}
+void EditorWindow::ReleaseViewWithoutRemoving(bool clearsFrameFirst) {
+    impl_->ReleaseViewWithoutRemoving(clearsFrameFirst);
 }
 void EditorWindow::Run(std::chrono::milliseconds duration) {
     impl_->Run(duration);

@@ -30,6 +30,10 @@ public:
     /// Removes the editor from the window, which stays.
     void Close();
     [[nodiscard]] bool IsOpen() const;
+    /// Lets go of the editor's view as a host that tears down early does: without `removed()`,
+    /// open or not, and with `setFrame(nullptr)` first only where `clearsFrameFirst`. The window
+    /// stays and serves the run loop; of the view's calls, none may be made afterwards.
+    void ReleaseViewWithoutRemoving(bool clearsFrameFirst);
 
     /// Passes the window's events, and the events and timers of every editor in the process, for
     /// this long: one loop serves all windows, as a host's event loop does.

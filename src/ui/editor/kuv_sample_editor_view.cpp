@@ -86,9 +86,11 @@ KuvSampleEditorViewWin::KuvSampleEditorViewWin(Vst::EditController* owner, Audio
 }
 
 KuvSampleEditorViewWin::~KuvSampleEditorViewWin() {
-    // A host may release an editor that it never closed.
+    // A host may release an editor that it never removed. The base's idle timer, which attaching
+    // started, stops here too: once the last frame has closed, the toolkit can no longer take it
+    // off the host's run loop, which would fire it into this freed view.
     if (frame) {
-        close();
+        VSTGUIEditor::removed();
     }
 }
 

@@ -340,6 +340,49 @@ TEST_F(EditorWindowTest, ASecondEditorMayOpenBeforeTheFirstCloses) {
     EXPECT_TRUE(StateNames(rig.instance, "Second"));
 }
 
+TEST_F(EditorWindowTest, AViewReleasedWithoutBeingRemovedLeavesTheRunLoopAndHandsBackItsSong) {
+    struct Order {
+        bool clearsFrameFirst;
+        bool anotherStaysOpen;
+    };
+    for (const auto [clearsFrameFirst, anotherStaysOpen] :
+         {Order{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << "frame cleared first " << clearsFrameFirst
+                                        << ", another editor open " << anotherStaysOpen);
+        host::PluginInstance project{BuiltBundle()};
+        project.LoadDocument(PresetWithASample());
+        host::Player player{project};
+        host::EditorWindow window{project.Controller()};
+        std::optional<host::EditorWindow> other;
+        window.Open();
+        if (anotherStaysOpen) {
+            other.emplace(project.Controller());
+            other->Open();
+        }
+        window.Run(kFewTicks);
+        player.SetParameter(SlotParamId(0, SlotTarget::Level), 0.2);  // 0..100
+        player.Render(player.BlockFrames());
+
+        window.ReleaseViewWithoutRemoving(clearsFrameFirst);
+        // The run loop's next turns would call what the view left behind.
+        window.Run(kFewTicks);
+        EXPECT_NE(project.GetState().find(R"("output_level": 20,)"), std::string::npos)
+            << "the released view did not hand back what automation changed";
+        if (other) {
+            other->Close();
+        }
+
+        // The next editor opens on the same run loop, and its song is what the host saves.
+        host::EditorWindow next{project.Controller()};
+        next.Open();
+        next.Run(kFewTicks);
+        project.LoadDocument(PresetNamed("Next"));
+        next.Run(kFewTicks);
+        next.Close();
+        EXPECT_TRUE(StateNames(project, "Next"));
+    }
+}
+
 TEST_F(EditorWindowTest, ARestoredStateIsNotOverwrittenBeforeTheEditorHasReadIt) {
     host::EditorWindow window{rig.instance.Controller()};
     window.Open();
