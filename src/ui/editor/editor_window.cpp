@@ -64,6 +64,12 @@ private:
 class HostRunLoop final : public VSTGUI::X11::IRunLoop, public VSTGUI::AtomicReferenceCounted {
 public:
     explicit HostRunLoop(Steinberg::FUnknown* plugFrame) : runLoop_{plugFrame} {}
+    /// The toolkit lets go of its run loop as its last frame closes. What is still registered then
+    /// could never be taken off again, and the host would call it once it has been freed.
+    ~HostRunLoop() override {
+        UnregisterAll(events_, [&](auto& bridge) { runLoop_->unregisterEventHandler(bridge); });
+        UnregisterAll(timers_, [&](auto& bridge) { runLoop_->unregisterTimer(bridge); });
+    }
 
     [[nodiscard]] bool IsOffered() const { return runLoop_; }
 
@@ -97,7 +103,9 @@ private:
         explicit EventBridge(VSTGUI::X11::IEventHandler* target) : handler{target} {}
         void PLUGIN_API onFDIsSet(HostLinux::FileDescriptor) override {
             const OpenFramesLock lock;
-            handler->onEvent();
+            if (handler) {
+                handler->onEvent();
+            }
         }
         VSTGUI::X11::IEventHandler* handler;
         DELEGATE_REFCOUNT(Steinberg::FObject)
@@ -109,7 +117,9 @@ private:
         explicit TimerBridge(VSTGUI::X11::ITimerHandler* target) : handler{target} {}
         void PLUGIN_API onTimer() override {
             const OpenFramesLock lock;
-            handler->onTimer();
+            if (handler) {
+                handler->onTimer();
+            }
         }
         VSTGUI::X11::ITimerHandler* handler;
         DELEGATE_REFCOUNT(Steinberg::FObject)
@@ -129,6 +139,18 @@ private:
         release(*found);
         bridges.erase(found);
         return true;
+    }
+
+    /// Takes every bridge off the host's run loop; one that the host still holds calls nothing.
+    template <typename Bridge, typename Release>
+    void UnregisterAll(std::vector<IPtr<Bridge>>& bridges, Release release) {
+        for (auto& bridge : bridges) {
+            bridge->handler = nullptr;
+            if (runLoop_) {
+                release(bridge);
+            }
+        }
+        bridges.clear();
     }
 
     FUnknownPtr<HostLinux::IRunLoop> runLoop_;
@@ -197,24 +219,32 @@ namespace {
 constexpr wchar_t kGuardProperty[] = L"KuvEventGuard";
 constexpr wchar_t kProcedureProperty[] = L"KuvWindowProcedure";
 
+/// Gives the window back its own procedure and forgets the guard.
+void RestoreWindowProcedure(HWND window, WNDPROC procedure) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    RemovePropW(window, kGuardProperty);
+    RemovePropW(window, kProcedureProperty);
+}
+
 /// Stands before the toolkit's own window procedure and holds the guard while it runs.
 LRESULT CALLBACK GuardedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* guard = static_cast<DocumentGuard*>(GetPropW(window, kGuardProperty));
     const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-        RemovePropW(window, kGuardProperty);
-        RemovePropW(window, kProcedureProperty);
+        RestoreWindowProcedure(window, procedure);
         return CallWindowProcW(procedure, window, message, wParam, lParam);
     }
     const std::lock_guard lock{*guard};
     return CallWindowProcW(procedure, window, message, wParam, lParam);
 }
 
-void GuardWindowEvents(VSTGUI::CFrame& frame, DocumentGuard& eventGuard) {
+HWND WindowOf(VSTGUI::CFrame& frame) {
     auto* platformFrame = frame.getPlatformFrame();
-    auto window =
-        static_cast<HWND>(platformFrame ? platformFrame->getPlatformRepresentation() : nullptr);
+    return static_cast<HWND>(platformFrame ? platformFrame->getPlatformRepresentation() : nullptr);
+}
+
+void GuardWindowEvents(VSTGUI::CFrame& frame, DocumentGuard& eventGuard) {
+    HWND window = WindowOf(frame);
     if (!window) {
         return;
     }
@@ -242,7 +272,14 @@ bool OpenFrameInHostWindow(VSTGUI::CFrame& frame, void* parent, VSTGUI::Platform
 }
 
 void CloseFrameInHostWindow(VSTGUI::CFrame& frame, DocumentGuard& /*eventGuard*/) {
-    // The window procedure lets go of the guard as the window is destroyed.
+    // The guard goes with the editor, but the window may outlive the close where anything else
+    // still holds the toolkit's frame; one that the host destroyed first has let go already.
+    HWND window = WindowOf(frame);
+    if (window && GetWindowLongPtrW(window, GWLP_WNDPROC) ==
+                      reinterpret_cast<LONG_PTR>(&GuardedWindowProcedure)) {
+        RestoreWindowProcedure(window,
+                               reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty)));
+    }
     frame.close();
 }
 
