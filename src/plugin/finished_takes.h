@@ -1,7 +1,7 @@
 #pragma once
 
-// Keeps the takes that the engine finished while no editor was there to collect them. Any thread
-// but the audio thread; the editor collects takes itself while it is open.
+// Keeps the takes that the engine finished before an editor collected them. Any thread but the
+// audio thread; an open editor collects takes itself at its ticks.
 
 namespace kuv {
 
@@ -10,15 +10,15 @@ struct AudioEngine;
 /// What becomes of a finished take.
 enum class TakeKeeping {
     /// It goes into the Recordings folder and, where it plays in its slot of the song stored now,
-    /// into that slot of the stored document.
+    /// into that slot of the stored document. An open editor collects it later all the same, into
+    /// its own document, but writes no file for it again.
     InFolderAndSong,
     /// It goes into the Recordings folder only: the stored document is being replaced.
     InFolderOnly,
 };
 
-/// With the engine's document mutex held. Keeps the take that waits, if one does; unless it is
-/// only to go into the folder, a take waits for an open editor, which keeps it in its own document.
-/// First the takes that the folder did not take before are tried again, editor or not.
-void KeepFinishedTake(AudioEngine& engine, TakeKeeping keeping);
+/// With the engine's document mutex held. Keeps every take that waits, the oldest first. First the
+/// takes that the folder did not take before are tried again.
+void KeepFinishedTakes(AudioEngine& engine, TakeKeeping keeping);
 
 }  // namespace kuv

@@ -77,6 +77,8 @@ tresult PLUGIN_API KuvSampleProcessor::setupProcessing(Vst::ProcessSetup& setup)
 }
 
 tresult PLUGIN_API KuvSampleProcessor::terminate() {
+    // A host may remove an instance that it never deactivated, whose take is still running.
+    engine_->Sampler.EndTake();
     KeepTakeShielded(*engine_);
     return AudioEffect::terminate();
 }

@@ -113,7 +113,7 @@ void RefreshDocument(AudioEngine& engine) {
     if (!TakeProvidedDocument(engine)) {
         TakeUpSettingChanges(engine);
     }
-    KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
+    KeepFinishedTakes(engine, TakeKeeping::InFolderAndSong);
 }
 
 /// With the document mutex held, before anything of the restored song reaches the engine. The
@@ -185,7 +185,7 @@ std::optional<ByteSpan> ReadDocumentText(ByteSpan chunk) noexcept {
 
 void KeepTakeForSong(AudioEngine& engine) {
     const std::scoped_lock lock{engine.DocumentMutex};
-    KeepFinishedTake(engine, TakeKeeping::InFolderAndSong);
+    KeepFinishedTakes(engine, TakeKeeping::InFolderAndSong);
 }
 
 void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
@@ -206,7 +206,7 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
         // far belongs to the song being replaced, and so does a take that no editor has collected,
         // which is still kept on disk.
         const std::scoped_lock lock{engine.DocumentMutex};
-        KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
+        KeepFinishedTakes(engine, TakeKeeping::InFolderOnly);
         song = BeginRestoredSong(engine);
         const bool hasLivePattern =
             RestoreSequencerState(engine.Sequencer, reader.TakeCounted().value_or(ByteSpan{}));
@@ -225,7 +225,7 @@ void ReadProcessorState(AudioEngine& engine, ByteSpan chunk) {
     }
     // And one that ended meanwhile, which belongs to the song replaced.
     const std::scoped_lock lock{engine.DocumentMutex};
-    KeepFinishedTake(engine, TakeKeeping::InFolderOnly);
+    KeepFinishedTakes(engine, TakeKeeping::InFolderOnly);
 }
 
 }  // namespace kuv

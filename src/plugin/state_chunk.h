@@ -15,8 +15,9 @@ struct AudioEngine;
 /// automation and learned controllers changed since; byte for byte when they changed none.
 [[nodiscard]] Bytes WriteProcessorState(AudioEngine& engine);
 
-/// A take that the engine finished while no editor was open goes into the stored document and the
-/// Recordings folder, as when the host deactivates or removes the instance.
+/// The takes that the engine finished and no editor has collected go into the Recordings folder
+/// and, where they belong to the stored song, into the stored document, as when the host
+/// deactivates or removes the instance. An open editor collects them into its own document too.
 void KeepTakeForSong(AudioEngine& engine);
 
 /// Changes nothing unless the chunk holds at least a whole document text. Of what follows that

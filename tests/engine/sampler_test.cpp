@@ -303,7 +303,7 @@ TEST(Recording, TheInputBecomesTheSlotsSampleInTwelveBits) {
               (std::vector<std::int16_t>{16384, 32752, -32768, 0, 0}));
 }
 
-TEST(Recording, AFinishedTakeWaitsThroughARestartOfTheAudioButARunningOneEnds) {
+TEST(Recording, FinishedTakesWaitThroughARestartOfTheAudioAndARunningOneEndsThere) {
     EngineRig rig;
     rig.sampler.SetRecordInput(1, 50, 0);
     rig.sampler.RequestRecordingStart(0);
@@ -314,12 +314,41 @@ TEST(Recording, AFinishedTakeWaitsThroughARestartOfTheAudioButARunningOneEnds) {
     rig.engine->SetActive(false);
     rig.engine->SetActive(true);
     rig.Render(30);
+    // Slot 2's pad is let go only now: recording did not go on after the restart.
+    rig.sampler.RequestRecordingStop(1);
+    rig.Render(30);
 
-    ASSERT_EQ(rig.sampler.Takes().Hold(), 0);
-    // 30 frames at 48 kHz, taken at 32 kHz.
-    EXPECT_NEAR(static_cast<double>(rig.sampler.Takes().HeldSamples().size()), 20, 1);
-    rig.sampler.Takes().Release();
-    EXPECT_EQ(rig.sampler.Takes().Hold(), std::nullopt) << "slot 2's take ended unfinished";
+    for (const int slot : {0, 1}) {
+        ASSERT_EQ(rig.sampler.Takes().Hold(), slot);
+        // 30 frames at 48 kHz, taken at 32 kHz.
+        EXPECT_NEAR(static_cast<double>(rig.sampler.Takes().HeldSamples().size()), 20, 1)
+            << "slot " << slot + 1;
+        rig.sampler.Takes().Release();
+    }
+    EXPECT_EQ(rig.sampler.Takes().Hold(), std::nullopt);
+}
+
+TEST(Recording, TakesThatNobodyCollectsAllWaitInOrderAndTheAudioThreadFreesNone) {
+    EngineRig rig;
+    rig.sampler.SetRecordInput(1, 50, 0);
+    // Each ends in a block of its own, and the slot of the first is recorded again.
+    constexpr std::pair<int, int> kTakes[] = {{0, 30}, {1, 60}, {0, 90}};
+    for (const auto& [slot, frames] : kTakes) {
+        rig.sampler.RequestRecordingStart(slot);
+        rig.Render(frames);
+        rig.sampler.RequestRecordingStop(slot);
+        auto& data = rig.Prepare(1);
+        EXPECT_EQ(CountFrees([&] { rig.engine->ProcessBlock(data); }), 0) << frames << " frames";
+    }
+    for (const auto& [slot, frames] : kTakes) {
+        ASSERT_EQ(rig.sampler.Takes().Hold(), slot) << frames << " frames";
+        // At 32 kHz, two thirds of the frames at 48 kHz.
+        EXPECT_NEAR(static_cast<double>(rig.sampler.Takes().HeldSamples().size()),
+                    frames * 2.0 / 3.0, 1)
+            << frames << " frames";
+        rig.sampler.Takes().Release();
+    }
+    EXPECT_EQ(rig.sampler.Takes().Hold(), std::nullopt);
 }
 
 TEST(Recording, AResampledTakeEndsItselfAfterThirtySeconds) {

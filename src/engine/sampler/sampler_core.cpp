@@ -77,9 +77,10 @@ void SamplerCore::DropRequests() noexcept {
     recordRequests_.Clear();
     auditionRequests_.DropPending();
     auditionRequests_.FreeRetired();
-    // A running take ends unheard, but a finished one waits for the next editor, however often the
-    // host deactivates the plug-in before one opens: the slot already plays it.
-    recorder_.Stop();
+    // A running take ends here and goes where any take goes; it does not go on after the next
+    // activation, though the pad may still be held. The finished takes wait for the next editor
+    // or save, however often the host deactivates the plug-in before one comes.
+    StopRecording();
     lastActivity_ = 0;
     collectedActivity_ = 0;
 }

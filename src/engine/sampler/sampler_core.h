@@ -110,11 +110,13 @@ public:
         return songSent_.load(std::memory_order_acquire);
     }
 
-    // While no block is processed. Samples, parameters, mappings and a finished take that wait go
-    // on waiting.
+    // While no block is processed. Samples, parameters, mappings and the finished takes that wait
+    // go on waiting. Each ends a running take as its pad's release would.
 
     void PrepareSampler(double sampleRate) noexcept;
     void DeactivateSampler() noexcept;
+    /// For the instance's removal, which a host may begin without a deactivation.
+    void EndTake() noexcept { StopRecording(); }
 
     // The audio thread's side (sampler_core.cpp, sampler_input.cpp).
 

@@ -1,5 +1,7 @@
 #include "engine/sampler/take_recorder.h"
 
+#include <utility>
+
 namespace kuv {
 namespace {
 
@@ -38,12 +40,59 @@ void TakeRecorder::Stop() noexcept {
     length_ = 0;
 }
 
-std::optional<int> TakeHandOver::Hold() noexcept {
+TakeHandOver::~TakeHandOver() {
+    for (TakeRecord* record = published_.exchange(nullptr); record;) {
+        delete std::exchange(record, record->older);
+    }
+}
+
+void TakeHandOver::Publish(std::unique_ptr<TakeRecord> take) noexcept {
+    TakeRecord* record = take.release();
+    if (!record) {
+        return;
+    }
+    record->older = published_.load(std::memory_order_relaxed);
+    while (!published_.compare_exchange_weak(record->older, record, std::memory_order_release,
+                                             std::memory_order_relaxed)) {
+    }
+}
+
+void TakeHandOver::TakePublished() {
+    // The list is turned round, so that each record links to the next newer one.
+    TakeRecord* oldest = nullptr;
+    TakeRecord* record = published_.exchange(nullptr, std::memory_order_acquire);
+    while (record) {
+        TakeRecord* older = record->older;
+        record->older = oldest;
+        oldest = record;
+        record = older;
+    }
+    while (oldest) {
+        std::unique_ptr<TakeRecord> owned{oldest};
+        oldest = std::exchange(owned->older, nullptr);
+        waiting_.push_back(std::move(owned));
+    }
+}
+
+void TakeHandOver::VisitWaiting(const Visitor& visit) {
+    const std::scoped_lock lock{mutex_};
+    TakePublished();
+    std::erase_if(waiting_,
+                  [&visit](const std::unique_ptr<TakeRecord>& take) { return !visit(*take); });
+}
+
+std::optional<int> TakeHandOver::Hold() {
     if (held_) {
         return std::nullopt;
     }
-    held_.reset(pending_.exchange(nullptr));
-    return held_ ? std::optional(held_->slot) : std::nullopt;
+    const std::scoped_lock lock{mutex_};
+    TakePublished();
+    if (waiting_.empty()) {
+        return std::nullopt;
+    }
+    held_ = std::move(waiting_.front());
+    waiting_.pop_front();
+    return held_->slot;
 }
 
 std::span<const std::int16_t> TakeHandOver::HeldSamples() const noexcept {

@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/limits.h"
@@ -20,6 +24,14 @@ struct TakeRecord {
     std::uint64_t song = 0;
     /// It went into its slot, which plays it, and belongs to that song.
     bool inSlot = false;
+    /// A save has kept it already, for an editor that collects it later: its file is `fileName`
+    /// in Recordings where `written`, and otherwise waits under that name among the engine's
+    /// unwritten takes.
+    bool kept = false;
+    bool written = false;
+    std::string fileName;
+    /// The take that was published before it, while both wait in the hand-over.
+    TakeRecord* older = nullptr;
 };
 
 /// Collects a take in memory that it has owned from the start. Audio thread.
@@ -47,32 +59,32 @@ private:
     double phaseStep_ = 0.0;
 };
 
-/// Carries the latest finished take from the audio thread to the user-interface thread, which
-/// holds it while it reads it.
+/// Carries every finished take from the audio thread to the threads that keep them, in the order
+/// in which they ended, however many end before one of those comes: the audio thread pushes onto a
+/// list, which a consumer takes whole with one exchange. The audio thread frees nothing here.
 class TakeHandOver {
 public:
+    /// True when the take is to wait on for the next consumer, false when it is done with.
+    using Visitor = std::function<bool(TakeRecord& take)>;
+
     TakeHandOver() = default;
     TakeHandOver(const TakeHandOver&) = delete;
     TakeHandOver& operator=(const TakeHandOver&) = delete;
-    ~TakeHandOver() { DropPending(); }
+    ~TakeHandOver();
 
-    /// Audio thread. Frees a take that nobody has collected.
-    void Publish(std::unique_ptr<TakeRecord> take) noexcept {
-        delete pending_.exchange(take.release());
-    }
-    /// Any thread. Leaves the held take alone.
-    void DropPending() noexcept { Publish(nullptr); }
-    /// Any thread. The finished take that waits, now the caller's; null when none does. Only one of
-    /// this and `Hold` gets a take.
-    [[nodiscard]] std::unique_ptr<TakeRecord> TakePending() noexcept {
-        return std::unique_ptr<TakeRecord>{pending_.exchange(nullptr)};
-    }
+    /// The audio thread, or any thread while no block is processed. Frees nothing.
+    void Publish(std::unique_ptr<TakeRecord> take) noexcept;
+
+    /// Any thread but the audio thread. Shows `visit` every take that waits, oldest first, and
+    /// frees those that it is done with; the held take is not among them. No consumer gets a take
+    /// meanwhile.
+    void VisitWaiting(const Visitor& visit);
 
     // User-interface thread.
 
-    /// Holds the finished take and returns its slot. Nothing when none is waiting, or while another
-    /// is held.
-    [[nodiscard]] std::optional<int> Hold() noexcept;
+    /// Holds the oldest finished take that waits and returns its slot. Nothing when none is
+    /// waiting, or while another is held.
+    [[nodiscard]] std::optional<int> Hold();
     /// Empty when no take is held.
     [[nodiscard]] std::span<const std::int16_t> HeldSamples() const noexcept;
     /// Null when no take is held.
@@ -80,7 +92,14 @@ public:
     void Release() noexcept { held_.reset(); }
 
 private:
-    std::atomic<TakeRecord*> pending_{nullptr};
+    /// With `mutex_` held. Moves what the audio thread published behind the takes that wait.
+    void TakePublished();
+
+    /// The newest first, linked through `TakeRecord::older`.
+    std::atomic<TakeRecord*> published_{nullptr};
+    std::mutex mutex_;
+    /// Guarded by `mutex_`. The oldest first.
+    std::deque<std::unique_ptr<TakeRecord>> waiting_;
     std::unique_ptr<TakeRecord> held_;
 };
 

@@ -16,8 +16,8 @@
 namespace kuv::vst3 {
 namespace {
 
-/// The engine holds at most one finished take at a time, so this only guards against a loop.
-constexpr int kMostTakesPerTick = kSlotCount;
+/// Guards against a loop: what waits beyond these is collected at the next tick, in order.
+constexpr int kMostTakesPerTick = 4 * kSlotCount;
 
 constexpr char kUnwrittenTitle[] = "Recording not saved";
 constexpr char kLimitText[] = "Slots are limited to 30 seconds each.";
@@ -52,6 +52,8 @@ void RecordedTakes::Poll() {
         const bool intoSong =
             !document.EngineStateChanged() &&
             engine.CallOr<&EngineHooks::recordingInSong>(true, document.StateGeneration());
+        // A save may have kept it already, in Recordings or among the unwritten takes.
+        const std::optional<KeptTake> kept = HeldKeptTake();
         const std::int32_t length = engine.Call<&EngineHooks::recordingLength>();
         std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(length, 0)));
         std::int32_t copied = 0;
@@ -65,17 +67,28 @@ void RecordedTakes::Poll() {
         }
         samples.resize(static_cast<std::size_t>(std::min(copied, length)));
         if (!intoSong) {
-            KeepInRecordingsOnly(slot, samples);
+            if (!kept) {
+                KeepInRecordingsOnly(slot, samples);
+            }
             continue;
         }
         const std::int32_t capacity = engine.Call<&EngineHooks::recordCapacity>();
-        Store(slot, samples, capacity > 0 && copied >= capacity);
+        Store(slot, samples, capacity > 0 && copied >= capacity, kept);
         if ((sentMeanwhile & (1U << slot)) != 0) {
             // The slot plays what the document now holds: the take.
             document.SendSlotSample(slot);
         }
     }
     (void)document.TakeSentSampleSlots();
+}
+
+std::optional<RecordedTakes::KeptTake> RecordedTakes::HeldKeptTake() const {
+    AudioEngine* engine = context_.engine.Engine();
+    const TakeRecord* held = engine ? engine->Sampler.Takes().Held() : nullptr;
+    if (!held || !held->kept) {
+        return std::nullopt;
+    }
+    return KeptTake{.fileName = held->fileName, .written = held->written};
 }
 
 void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_t>& samples) {
@@ -96,24 +109,34 @@ void RecordedTakes::KeepInRecordingsOnly(int slot, const std::vector<std::int16_
         [](const UnwrittenTake&) { return false; });
 }
 
-void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit) {
+void RecordedTakes::Store(int slot, const std::vector<std::int16_t>& samples, bool reachedLimit,
+                          const std::optional<KeptTake>& kept) {
     if (slot < 0 || slot >= kSlotCount || samples.empty()) {
         return;
     }
     auto& feedback = context_.feedback;
     EditorDocument& document = context_.document;
     Bytes wav = EncodeWav16(samples, kRecordingRateHz);
-    const std::string wanted = RecordingFileName(slot, clock_());
-    const NewFileWrite saved = SaveRecording(wanted, wav);
+    std::string fileName;
+    bool onDisk = false;
     // A take that cannot be kept on disk yet still goes into the slot, as one that names no file.
     std::optional<UnwrittenTake> unwritten;
-    if (!saved.failure.empty()) {
-        unwritten = RefusedTake(slot, wav, wanted, saved.failure, true, true);
+    if (kept) {
+        // Its file, or its place among the unwritten takes, which the next tick tells of.
+        fileName = kept->fileName;
+        onDisk = kept->written;
+    } else {
+        const std::string wanted = RecordingFileName(slot, clock_());
+        const NewFileWrite saved = SaveRecording(wanted, wav);
+        onDisk = saved.failure.empty();
+        fileName = onDisk ? saved.fileName : wanted;
+        if (!onDisk) {
+            unwritten = RefusedTake(slot, wav, wanted, saved.failure, true, true);
+        }
     }
 
     SlotPreset& record = document.preset.slots[static_cast<std::size_t>(slot)];
-    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()),
-                  unwritten ? wanted : saved.fileName, !unwritten);
+    PutTakeInSlot(record, std::move(wav), static_cast<int>(samples.size()), fileName, onDisk);
 
     document.InvalidateSizeText();
     // A step of its own, even right after a knob was turned.
