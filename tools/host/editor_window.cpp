@@ -62,10 +62,12 @@ public:
     }
     tresult RemoveTimer(Linux::ITimerHandler* handler) { return Erase(timers_, handler); }
 
+    void HoldTimers(bool held) { timersHeld_ = held; }
+
     /// Waits at most until `deadline` for one round of events and due timers.
     void RunOnce(Clock::time_point deadline, int hostFd) {
         Clock::time_point wake = deadline;
-        for (const Timer& timer : timers_) {
+        for (const Timer& timer : timersHeld_ ? std::vector<Timer>{} : timers_) {
             wake = std::min(wake, timer.due);
         }
         std::vector<pollfd> fds{{hostFd, POLLIN, 0}};
@@ -84,7 +86,7 @@ public:
                 events[index - 1].handler->onFDIsSet(events[index - 1].fd);
             }
         }
-        const std::vector<Timer> timers = timers_;
+        const std::vector<Timer> timers = timersHeld_ ? std::vector<Timer>{} : timers_;
         for (const Timer& timer : timers) {
             const auto now = Clock::now();
             auto found = std::find_if(timers_.begin(), timers_.end(),
@@ -121,6 +123,7 @@ private:
 
     std::vector<Event> events_;
     std::vector<Timer> timers_;
+    bool timersHeld_ = false;
 };
 
 /// The host's side of the editor: it resizes the window when the editor asks, and offers the
@@ -237,6 +240,7 @@ public:
             TakeHostEvents();
         } while (Clock::now() < deadline);
     }
+    void HoldTimers(bool held) { SharedRunLoop::Instance().HoldTimers(held); }
     [[nodiscard]] bool CloseRequested() const { return closeRequested_; }
 
     [[nodiscard]] ViewRect Size() const {
@@ -474,12 +478,17 @@ public:
         while (Clock::now() < deadline) {
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                // The system posts a timer's message again while the queue is empty.
+                if (timersHeld_ && message.message == WM_TIMER) {
+                    continue;
+                }
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
     }
+    void HoldTimers(bool held) { timersHeld_ = held; }
     [[nodiscard]] bool CloseRequested() const {
         return GetWindowLongPtrW(window_, GWLP_USERDATA) != 0;
     }
@@ -567,6 +576,7 @@ private:
     IPtr<HostFrame> frame_;
     HWND window_ = nullptr;
     HWND pressed_ = nullptr;
+    bool timersHeld_ = false;
     bool open_ = false;
 };
 
@@ -593,6 +603,9 @@ void EditorWindow::ReleaseViewWithoutRemoving(bool clearsFrameFirst) {
 }
 void EditorWindow::Run(std::chrono::milliseconds duration) {
     impl_->Run(duration);
+}
+void EditorWindow::HoldTimers(bool held) {
+    impl_->HoldTimers(held);
 }
 bool EditorWindow::CloseRequested() const {
     return impl_->CloseRequested();

@@ -38,6 +38,10 @@ public:
     /// Passes the window's events, and the events and timers of every editor in the process, for
     /// this long: one loop serves all windows, as a host's event loop does.
     void Run(std::chrono::milliseconds duration);
+    /// While held, `Run` passes the window's events but fires no editor's timer, as a host does
+    /// whose timer runs late while its mouse events are still handled; once let go, the timers
+    /// that are due fire at the next `Run`.
+    void HoldTimers(bool held);
     /// True once the user asked the window to close.
     [[nodiscard]] bool CloseRequested() const;
 

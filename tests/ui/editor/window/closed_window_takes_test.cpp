@@ -34,6 +34,10 @@ constexpr int kShownHeight = 368;
 /// The first slot's record pad, at 200.5, 147.8 in design units.
 constexpr int kRecordPadX = static_cast<int>(200.5 * kZoom);
 constexpr int kRecordPadY = static_cast<int>(147.8 * kZoom);
+/// The record pads stand 39.985 design units apart.
+constexpr int RecordPadX(int slot) {
+    return static_cast<int>((200.5 + 39.985 * slot) * kZoom);
+}
 constexpr int kTakeFrames = 48000;
 /// At 32 kHz, two thirds of the frames at 48 kHz, give or take a block: 16-bit words.
 constexpr double kTakeFileBytes = 44.0 + 2.0 * kTakeFrames * 2 / 3;
@@ -578,6 +582,166 @@ TEST(OpenWindowTakes, AnUndoInTheTickThatATakeEndsLeavesTheSlotPlayingWhatTheSon
         copy.SetState(saved);
         EXPECT_NEAR(playing, 0.125 * 0.70710678, 1e-5) << before.count() << " ms";
         EXPECT_NEAR(NoteLevel(copy), 0.125 * 0.70710678, 1e-5) << before.count() << " ms";
+    }
+}
+
+// Takes that end at awkward moments while the window is open.
+
+/// An instance whose open window holds the first slot's record pad while a second of a constant
+/// 0.5 is recorded: the take is still running.
+struct OpenWindowTake {
+    OpenWindowTake() {
+        rig.instance.LoadDocument(SongWithAQuarter());
+        window.Open();
+        RunUntilShown(window, kShownHeight);
+        window.Run(kFewTicks);
+        window.Press(kRecordPadX, kRecordPadY);
+        window.Run(kFewTicks);
+        player->FeedInput(std::vector<float>(kTakeFrames + 4096, 0.5f));
+        (void)player->Render(kTakeFrames);
+    }
+
+    PluginRig rig;
+    host::EditorWindow window{rig.instance.Controller()};
+    std::optional<host::Player> player{std::in_place, rig.instance};
+};
+
+/// The save names the take, and a copy restored from it plays it.
+void ExpectTheTakeIn(const std::string& saved, const std::string& when) {
+    EXPECT_TRUE(NamesATake(saved)) << when;
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    EXPECT_NEAR(NoteLevel(copy), kTakeLevel, 1e-5) << when;
+}
+
+TEST(OpenWindowTakes, ATakeRunningWhenTheHostDeactivatesEndsThereAndIsKept) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    OpenWindowTake take;
+    // As a host does on a change of block size or sample rate.
+    take.player.reset();
+    take.player.emplace(take.rig.instance);
+    ASSERT_TRUE(RunUntil(take.window, [] { return !Recordings().empty(); }));
+    // The pad is still held, but recording does not go on, and its release records nothing.
+    take.player->FeedInput(std::vector<float>(kTakeFrames, 0.125f));
+    (void)take.player->Render(kTakeFrames / 2);
+    take.window.Release(kRecordPadX, kRecordPadY);
+    take.window.Run(kFewTicks);
+    (void)take.player->Render(take.player->BlockFrames());
+    take.window.Run(kFewTicks);
+
+    const auto files = Recordings();
+    ASSERT_EQ(files.size(), 1U);
+    ExpectTheTake(files[0]);
+    EXPECT_NEAR(NoteLevel(*take.player), kTakeLevel, 1e-5);
+    ExpectTheTakeIn(take.rig.instance.GetState(), "with the window open");
+    take.window.Close();
+    ExpectTheTakeIn(take.rig.instance.GetState(), "once the window closed");
+    EXPECT_EQ(Recordings().size(), 1U);
+}
+
+TEST(OpenWindowTakes, ATakeRunningWhenTheProjectClosesReachesRecordings) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    for (const bool deactivated : {true, false}) {
+        const std::string when = deactivated ? "deactivated first" : "never deactivated";
+        OpenWindowTake take;
+        (void)take.rig.instance.GetState();
+        take.window.Close();
+        take.window.Release(kRecordPadX, kRecordPadY);
+        if (deactivated) {
+            take.player.reset();
+            // A save can still take it into the song.
+            ExpectTheTakeIn(take.rig.instance.GetState(), when);
+            take.rig.instance.ReleaseComponent();
+        } else {
+            // The host goes on to deactivate what it has terminated, which changes nothing.
+            take.rig.instance.Component().terminate();
+        }
+        const auto files = Recordings();
+        ASSERT_EQ(files.size(), 1U) << when;
+        ExpectTheTake(files[0]);
+    }
+}
+
+TEST(OpenWindowTakes, TakesOfTwoSlotsThatEndBetweenTwoTicksAreBothKept) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    // A level of their own for slots 1 and 2, which the 12 bits hold exactly.
+    constexpr float kLevels[] = {0.5F, 0.25F};
+    PluginRig rig;
+    rig.instance.LoadDocument(SongWithAQuarter(480));
+    host::Player player{rig.instance};
+    host::EditorWindow window{rig.instance.Controller()};
+    window.Open();
+    RunUntilShown(window, kShownHeight);
+    window.Run(kFewTicks);
+    // The host's timer runs late, while the window still takes its clicks.
+    window.HoldTimers(true);
+    for (int slot = 0; slot < 2; ++slot) {
+        window.Press(RecordPadX(slot), kRecordPadY);
+        window.Run(10ms);
+        player.FeedInput(std::vector<float>(8192, kLevels[slot]));
+        (void)player.Render(4800);
+        window.Release(RecordPadX(slot), kRecordPadY);
+        window.Run(10ms);
+        (void)player.Render(player.BlockFrames());
+    }
+    window.HoldTimers(false);
+    ASSERT_TRUE(RunUntil(window, [] { return Recordings().size() == 2; }));
+    window.Run(kFewTicks);
+    const std::string saved = rig.instance.GetState();
+    window.Close();
+
+    host::PluginInstance copy{BuiltBundle()};
+    copy.SetState(saved);
+    for (int slot = 0; slot < 2; ++slot) {
+        const double level = kLevels[slot] * 0.70710678;
+        EXPECT_NEAR(NoteLevel(player, slot), level, 1e-5) << "slot " << slot + 1;
+        EXPECT_NEAR(NoteLevel(copy, slot), level, 1e-5) << "slot " << slot + 1 << " of the copy";
+        // Until the take has played out.
+        (void)player.Render(2 * 4800);
+    }
+}
+
+TEST(OpenWindowTakes, ASaveBeforeTheNextTickHoldsTheTakeThatEndedJustBefore) {
+    if (!std::getenv("DISPLAY") || kSlowWindows) {
+        GTEST_SKIP() << "no display, or a slow one";
+    }
+    for (const bool refused : {false, true}) {
+        const std::string when = refused ? "Recordings refused" : "Recordings open";
+        OpenWindowTake take;
+        if (refused) {
+            BlockRecordings();
+        }
+        take.window.HoldTimers(true);
+        take.window.Release(kRecordPadX, kRecordPadY);
+        take.window.Run(10ms);
+        (void)take.player->Render(take.player->BlockFrames());
+        // On the window's own thread, between two of its ticks.
+        const std::string saved = take.rig.instance.GetState();
+        take.window.HoldTimers(false);
+        ExpectTheTakeIn(saved, when);
+        EXPECT_EQ(NamesATakeFile(saved), !refused) << when;
+        EXPECT_EQ(Recordings().size(), refused ? 0U : 1U) << when;
+
+        // The window collects the take without writing it again, and its next save holds it.
+        take.window.Run(4 * kFewTicks);
+        EXPECT_EQ(Recordings().size(), refused ? 0U : 1U) << when;
+        ExpectTheTakeIn(take.rig.instance.GetState(), when + ", after the window's ticks");
+        take.window.Close();
+        if (refused) {
+            // The host closes the project once the folder can take files again.
+            std::filesystem::remove(RecordingsDirectory());
+            take.player.reset();
+            take.rig.instance.ReleaseComponent();
+        }
+        const auto files = Recordings();
+        ASSERT_EQ(files.size(), 1U) << when;
+        ExpectTheTake(files[0]);
     }
 }
 
