@@ -40,10 +40,19 @@ void TakeRecorder::Stop() noexcept {
     length_ = 0;
 }
 
-TakeHandOver::~TakeHandOver() {
-    for (TakeRecord* record = published_.exchange(nullptr); record;) {
-        delete std::exchange(record, record->older);
+namespace {
+
+void FreeAll(TakeRecord* first) noexcept {
+    while (first) {
+        delete std::exchange(first, first->next);
     }
+}
+
+}  // namespace
+
+TakeHandOver::~TakeHandOver() {
+    FreeAll(published_.exchange(nullptr));
+    FreeAll(waiting_);
 }
 
 void TakeHandOver::Publish(std::unique_ptr<TakeRecord> take) noexcept {
@@ -51,47 +60,56 @@ void TakeHandOver::Publish(std::unique_ptr<TakeRecord> take) noexcept {
     if (!record) {
         return;
     }
-    record->older = published_.load(std::memory_order_relaxed);
-    while (!published_.compare_exchange_weak(record->older, record, std::memory_order_release,
+    record->next = published_.load(std::memory_order_relaxed);
+    while (!published_.compare_exchange_weak(record->next, record, std::memory_order_release,
                                              std::memory_order_relaxed)) {
     }
 }
 
-void TakeHandOver::TakePublished() {
-    // The list is turned round, so that each record links to the next newer one.
+void TakeHandOver::TakePublished() noexcept {
+    // The list is turned round, so that the oldest comes first.
     TakeRecord* oldest = nullptr;
     TakeRecord* record = published_.exchange(nullptr, std::memory_order_acquire);
     while (record) {
-        TakeRecord* older = record->older;
-        record->older = oldest;
+        TakeRecord* older = record->next;
+        record->next = oldest;
         oldest = record;
         record = older;
     }
-    while (oldest) {
-        std::unique_ptr<TakeRecord> owned{oldest};
-        oldest = std::exchange(owned->older, nullptr);
-        waiting_.push_back(std::move(owned));
+    // Few wait, so the end is found by walking there.
+    TakeRecord** end = &waiting_;
+    while (*end) {
+        end = &(*end)->next;
     }
+    *end = oldest;
 }
 
 void TakeHandOver::VisitWaiting(const Visitor& visit) {
     const std::scoped_lock lock{mutex_};
     TakePublished();
-    std::erase_if(waiting_,
-                  [&visit](const std::unique_ptr<TakeRecord>& take) { return !visit(*take); });
+    // The list stays whole whenever `visit` throws.
+    for (TakeRecord** link = &waiting_; *link;) {
+        TakeRecord* take = *link;
+        if (visit(*take)) {
+            link = &take->next;
+        } else {
+            *link = take->next;
+            delete take;
+        }
+    }
 }
 
-std::optional<int> TakeHandOver::Hold() {
+std::optional<int> TakeHandOver::Hold() noexcept {
     if (held_) {
         return std::nullopt;
     }
     const std::scoped_lock lock{mutex_};
     TakePublished();
-    if (waiting_.empty()) {
+    if (!waiting_) {
         return std::nullopt;
     }
-    held_ = std::move(waiting_.front());
-    waiting_.pop_front();
+    held_.reset(std::exchange(waiting_, waiting_->next));
+    held_->next = nullptr;
     return held_->slot;
 }
 

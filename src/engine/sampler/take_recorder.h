@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,8 +29,9 @@ struct TakeRecord {
     bool kept = false;
     bool written = false;
     std::string fileName;
-    /// The take that was published before it, while both wait in the hand-over.
-    TakeRecord* older = nullptr;
+    /// Its neighbour in the hand-over: the take published before it until a consumer has taken
+    /// both, and from then on the take that ended after it.
+    TakeRecord* next = nullptr;
 };
 
 /// Collects a take in memory that it has owned from the start. Audio thread.
@@ -84,7 +84,7 @@ public:
 
     /// Holds the oldest finished take that waits and returns its slot. Nothing when none is
     /// waiting, or while another is held.
-    [[nodiscard]] std::optional<int> Hold();
+    [[nodiscard]] std::optional<int> Hold() noexcept;
     /// Empty when no take is held.
     [[nodiscard]] std::span<const std::int16_t> HeldSamples() const noexcept;
     /// Null when no take is held.
@@ -93,13 +93,14 @@ public:
 
 private:
     /// With `mutex_` held. Moves what the audio thread published behind the takes that wait.
-    void TakePublished();
+    void TakePublished() noexcept;
 
-    /// The newest first, linked through `TakeRecord::older`.
+    /// The newest first.
     std::atomic<TakeRecord*> published_{nullptr};
     std::mutex mutex_;
-    /// Guarded by `mutex_`. The oldest first.
-    std::deque<std::unique_ptr<TakeRecord>> waiting_;
+    /// Guarded by `mutex_`. The oldest of those that a consumer has taken, which lead to the
+    /// newest.
+    TakeRecord* waiting_ = nullptr;
     std::unique_ptr<TakeRecord> held_;
 };
 
