@@ -139,6 +139,7 @@ bool HostIsPlaying(const Vst::ProcessData& data) {
 void AudioEngine::ProcessBlock(Vst::ProcessData& data) noexcept {
     const FlushDenormals flushDenormals;
     Notifications.Flush();
+    Sampler.ServeForgetRequests();
     if (data.numSamples <= 0) {
         BuildBlockEvents(*this, data);
         DispatchEventsWithoutOutput(*this);

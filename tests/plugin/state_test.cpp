@@ -407,10 +407,18 @@ TEST(State, ARestoredSongStandsOverWhatAutomationSetJustBefore) {
     ASSERT_TRUE(savedText);
     EXPECT_TRUE(AsText(*savedText) == restored) << "saved as restored, byte for byte";
 
-    // What the host sends after the restore counts, in the first block as in any other.
-    rig.instance.LoadDocument(SongText(0));
-    player.SetParameter(kLevel, 0.3);
-    EXPECT_NEAR(NoteLevel(player), kCentredHalf * 0.3, 1e-5);
+    // What the host sends after the restore counts, in the first block as in any other, and so
+    // does the value that it sent before the restore, which the engine then still had.
+    for (const char* when : {"a new value", "the value sent before the restore"}) {
+        SCOPED_TRACE(when);
+        rig.instance.LoadDocument(SongText(0));
+        player.SetParameter(kLevel, 0.3);
+        EXPECT_NEAR(NoteLevel(player), kCentredHalf * 0.3, 1e-5);
+        host::PluginInstance copy{BuiltBundle()};
+        copy.SetState(rig.instance.GetState());
+        host::Player copyPlayer{copy};
+        EXPECT_NEAR(NoteLevel(copyPlayer), kCentredHalf * 0.3, 1e-5) << "as the save holds it";
+    }
 }
 
 TEST(State, AValueSetAgainJustBeforeARestoreDoesNotOutlastIt) {

@@ -103,7 +103,7 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     const SlotParamBlock* block = paramBlocks_.Take();
     // Before the block, which may be the restored song's that the forgotten values must not
     // outlast.
-    ForgetValuesNotedUpTo();
+    ServeForgetRequests();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const FloatSampleBuffer* sample = samples_[slot].Take()) {
             InstallSample(slot, *sample);
@@ -118,7 +118,7 @@ void SamplerCore::TakeInChanges(const LaneMasks& laneMasks) noexcept {
     }
 }
 
-void SamplerCore::ForgetValuesNotedUpTo() noexcept {
+void SamplerCore::ServeForgetRequests() noexcept {
     // Two restores may settle at one number, and each forgets what came before it.
     const std::uint64_t requests = forgetRequests_;
     if (requests == forgetRequestsServed_) {

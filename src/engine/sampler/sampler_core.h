@@ -124,6 +124,10 @@ public:
     void SetHostPlaying(bool playing) noexcept { hostPlaying_ = playing; }
     /// The next scene that a learned controller has asked for.
     [[nodiscard]] std::optional<int> PopSceneCommand() noexcept { return sceneCommands_.Pop(); }
+    /// Forgets the values that a restore asked to forget since the last call. Before the host's
+    /// parameters of a block are read, so that what the host sends with the first block after a
+    /// restore counts, also a value that the engine had before it.
+    void ServeForgetRequests() noexcept;
     /// Follows the transport and the control lanes, and installs the samples, parameters and
     /// mappings that wait. To be called before a block's first event and before each sub-block.
     void TakeInChanges(const LaneMasks& laneMasks) noexcept;
@@ -192,7 +196,6 @@ private:
     /// The number of the latest setting change that it made; 0 for none.
     std::uint64_t ApplyLearnedValue(SlotTarget target, const LearnedValue& learned) noexcept;
     void ApplySlotParamBlock(const SlotParamBlock& block) noexcept;
-    void ForgetValuesNotedUpTo() noexcept;
     /// Tells the editor and the stored document when that changes the setting. The number of the
     /// setting change; 0 when the setting stays.
     std::uint64_t ChangeSlotParam(int slot, SlotTarget target, std::int32_t value) noexcept;
