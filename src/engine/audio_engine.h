@@ -69,6 +69,11 @@ struct AudioEngine {
     /// The editors whose windows are open, in the order they opened; the provider is one of them
     /// while any is. User-interface thread only.
     std::vector<void*> OpenEditors;
+    /// Guarded by the document mutex. How far the reader of the engine's reports had read when the
+    /// documents that the provider's latest text comes from last took in what it read: a save sets
+    /// it to `Changes.ReadSoFar()` before it asks the provider, which may set it lower for a text
+    /// built from an older copy of its documents.
+    std::uint64_t ProvidedTextRead = 0;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
     /// Held while a restore moves the generation, and while an editor hands the engine something

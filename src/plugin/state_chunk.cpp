@@ -88,8 +88,8 @@ bool TakeProvidedDocument(AudioEngine& engine) {
     }
     // The provider's text holds what its reader of the engine's reports had read before it was
     // built, and maybe less than came since, as when a closing editor hands back the text that it
-    // built a while ago: what came later stays for the next save.
-    const std::uint64_t held = engine.Changes.ReadSoFar();
+    // built a while ago, or a busy one the text of its last finished edit.
+    engine.ProvidedTextRead = engine.Changes.ReadSoFar();
     const std::int32_t size = provider.size(provider.context);
     if (size < 1) {
         return false;
@@ -102,7 +102,11 @@ bool TakeProvidedDocument(AudioEngine& engine) {
     }
     text.resize(std::min(copied, size));
     engine.DocumentBlob = std::move(text);
-    engine.Changes.SettleAt(held);
+    // What came later, as a learned controller that moved or a scene that launched on the beat
+    // since the editor's last tick, goes into this text as into a stored one; the next save takes
+    // it up again into its own provider's text, which may still lack it.
+    engine.Changes.SettleAt(engine.ProvidedTextRead);
+    TakeUpSettingChanges(engine);
     return true;
 }
 

@@ -72,7 +72,8 @@ TEST(ProvidedState, WhatAutomationChangedAfterTheEditorsReadReachesTheNextSave) 
     editor.ReadReports(engine.Sampler);
     editor.meanwhile = [&] { automate(0.7); };
     engine.DocumentProvider = {&editor, &PausedEditor::Size, &PausedEditor::Copy};
-    EXPECT_EQ(SavedLevel(WriteProcessorState(engine)), 50) << "the editor's text";
+    EXPECT_EQ(SavedLevel(WriteProcessorState(engine)), 70)
+        << "the editor's text, with what came after its read";
 
     // The editor has gone, and the level that came after its read is saved.
     engine.DocumentProvider = {};
