@@ -27,8 +27,6 @@ using namespace Steinberg;
 namespace {
 
 constexpr std::uint32_t kTimerIntervalMs = 33;
-/// How long a provider on another thread waits for the user-interface thread to finish an edit.
-constexpr std::chrono::milliseconds kProviderPatience{250};
 /// A closing editor builds the text that it hands back without waiting for anything, and a long
 /// song takes a while.
 constexpr std::chrono::milliseconds kHandBackPatience{2000};
@@ -46,21 +44,6 @@ constexpr TickStep kTickSteps[] = {
     TickStep::Waveform,       TickStep::SoloIndicator,
     TickStep::FirstTick,
 };
-
-/// Polls, since the sanitizers cannot follow the timed locks of this standard library.
-/// False once `patience` has run out, or as soon as `givenUp` is set.
-bool TryLockFor(std::unique_lock<DocumentGuard>& lock, std::chrono::milliseconds patience,
-                const std::atomic<bool>& givenUp) {
-    constexpr std::chrono::milliseconds kPoll{1};
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!lock.try_lock()) {
-        if (givenUp || std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kPoll);
-    }
-    return true;
-}
 
 ViewRect RectOf(PixelSize size) {
     return {0, 0, size.width, size.height};
@@ -132,7 +115,7 @@ bool PLUGIN_API KuvSampleEditorViewWin::open(void* parent, const VSTGUI::Platfor
     document_.SendChangedSlotParams(true);
     ApplySequencerVisibility();
     behindOtherView_ = false;
-    seenContent_ = document_.Content();
+    seenContent_ = document_.CopyTextSource();
 
     // Every opening asks the host once more for the window that the document calls for.
     firstTickDone_ = false;
@@ -160,6 +143,8 @@ void PLUGIN_API KuvSampleEditorViewWin::close() {
     }
     rebuildRequested_ = false;
     pendingFile_.reset();
+    // The next opening reads the engine's song anew.
+    WithdrawPublishedDocuments();
     closing_ = false;
     handBack_ = HandBack::EditorOpen;
     handBackText_.clear();
@@ -275,11 +260,10 @@ void KuvSampleEditorViewWin::NoteOwnChanges() {
         // Without a copy to compare with, the documents count as changed, which costs the others
         // a follow and loses nothing.
         try {
-            EditorDocument::SongContent now = document_.Content();
-            if (seenContent_ && now == *seenContent_) {
+            if (seenContent_ && document_.BuildsAsTheseDo(*seenContent_)) {
                 return;
             }
-            seenContent_ = std::move(now);
+            seenContent_ = document_.CopyTextSource();
         } catch (...) {
             seenContent_.reset();
         }
@@ -320,11 +304,11 @@ void KuvSampleEditorViewWin::FollowStoredText() {
     // The steps of this history lack what the other view did: undoing them would undo that too.
     document_.ResetUndoHistory();
     ApplySequencerVisibility();
-    seenContent_ = document_.Content();
+    seenContent_ = document_.CopyTextSource();
 }
 
 void KuvSampleEditorViewWin::StoreTextForFollowers() {
-    seenContent_ = document_.Content();
+    seenContent_ = document_.CopyTextSource();
     if (document_.EngineStateChanged()) {
         return;
     }
@@ -365,6 +349,40 @@ std::unique_lock<DocumentGuard> KuvSampleEditorViewWin::GuardDocuments() {
     return std::unique_lock{documentGuard_};
 }
 
+void KuvSampleEditorViewWin::PublishDocuments() noexcept {
+    // Only this thread changes the documents, and they count once the editor has read the
+    // engine's song.
+    if (std::this_thread::get_id() != uiThread_ || !ui_) {
+        return;
+    }
+    const AudioEngine* engine = engine_.Engine();
+    try {
+        // Mostly nothing has changed since this thread last let go, and nothing is copied.
+        PublishedDocuments next = published_;
+        if (!next.source || !document_.BuildsAsTheseDo(*next.source)) {
+            next.source =
+                std::make_shared<const EditorDocument::TextSource>(document_.CopyTextSource());
+        }
+        const winui::Theme& theme = actions_.library.themes.Current();
+        if (!next.theme || next.theme->libraryId != theme.libraryId ||
+            !winui::ThemesEqual(*next.theme, theme)) {
+            next.theme = std::make_shared<const winui::Theme>(theme);
+        }
+        next.generation = document_.StateGeneration();
+        next.readSoFar = engine ? engine->Changes.ReadSoFar() : 0;
+        const std::scoped_lock lock{publishedGuard_};
+        published_ = std::move(next);
+    } catch (...) {
+        // Without a copy, a save meanwhile takes the stored text.
+        WithdrawPublishedDocuments();
+    }
+}
+
+void KuvSampleEditorViewWin::WithdrawPublishedDocuments() {
+    const std::scoped_lock lock{publishedGuard_};
+    published_ = {};
+}
+
 bool KuvSampleEditorViewWin::AwaitHandBack(std::chrono::milliseconds patience) const {
     constexpr std::chrono::milliseconds kPoll{1};
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -383,20 +401,12 @@ bool KuvSampleEditorViewWin::AwaitHandBack(std::chrono::milliseconds patience) c
 std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     auto& editor = *static_cast<KuvSampleEditorViewWin*>(context);
     std::unique_lock guard{editor.documentGuard_, std::defer_lock};
-    // The user-interface thread only calls in between its own changes; another thread waits for
-    // the current one to end, but never long, since that change may be waiting for the engine.
-    if (std::this_thread::get_id() != editor.uiThread_ &&
-        !TryLockFor(guard, kProviderPatience, editor.closing_)) {
-        // The text that a closing editor hands back is its documents' last word, unless a restore
-        // has stored a newer song since they were read; the mutex that the save holds keeps the
-        // generation still.
-        if (!editor.AwaitHandBack(kHandBackPatience) ||
-            editor.engine_.Call<&EngineHooks::stateGeneration>() != editor.handBackGeneration_) {
-            return 0;
-        }
-        editor.exportBuffer_ = editor.handBackText_;
-        return static_cast<std::int32_t>(
-            std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
+    // The user-interface thread only calls in between its own changes. Another thread never waits
+    // for the current one to end, which may take long, as a preset of long samples does, or may
+    // be waiting for the engine's document, which the save holds.
+    if (std::this_thread::get_id() != editor.uiThread_ && !guard.try_lock()) {
+        return editor.closing_ ? editor.ExportHandedBackDocument()
+                               : editor.ExportPublishedDocuments();
     }
     // Until the editor has read a restored state, its documents are older than the engine's.
     if (editor.document_.EngineStateChanged()) {
@@ -404,7 +414,44 @@ std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
         return 0;
     }
     editor.exportBuffer_ = editor.document_.BuildDocumentJson(editor.ThemeId());
+    // While the documents are held, nothing else reads the engine's reports into them.
+    if (AudioEngine* engine = editor.engine_.Engine()) {
+        engine->ProvidedTextRead = engine->Changes.ReadSoFar();
+    }
     return static_cast<std::int32_t>(std::min<std::size_t>(editor.exportBuffer_.size(), INT32_MAX));
+}
+
+std::int32_t KuvSampleEditorViewWin::ExportHandedBackDocument() {
+    // The text that a closing editor hands back is its documents' last word, unless a restore
+    // has stored a newer song since they were read; the mutex that the save holds keeps the
+    // generation still.
+    if (!AwaitHandBack(kHandBackPatience) ||
+        engine_.Call<&EngineHooks::stateGeneration>() != handBackGeneration_) {
+        return 0;
+    }
+    exportBuffer_ = handBackText_;
+    return static_cast<std::int32_t>(std::min<std::size_t>(exportBuffer_.size(), INT32_MAX));
+}
+
+std::int32_t KuvSampleEditorViewWin::ExportPublishedDocuments() {
+    PublishedDocuments published;
+    {
+        const std::scoped_lock lock{publishedGuard_};
+        published = published_;
+    }
+    // The copy is of the song that the documents were read from, which a restore may have
+    // replaced since; the mutex that the save holds keeps the generation still.
+    if (!published.source ||
+        engine_.Call<&EngineHooks::stateGeneration>() != published.generation) {
+        exportBuffer_.clear();
+        return 0;
+    }
+    exportBuffer_ = published.source->BuildDocumentJson(
+        published.theme ? winui::CurrentThemeId(*published.theme) : std::string{});
+    if (AudioEngine* engine = engine_.Engine()) {
+        engine->ProvidedTextRead = published.readSoFar;
+    }
+    return static_cast<std::int32_t>(std::min<std::size_t>(exportBuffer_.size(), INT32_MAX));
 }
 
 std::int32_t KuvSampleEditorViewWin::CopyExportedDocument(void* context, std::uint8_t* out,
@@ -709,7 +756,7 @@ void KuvSampleEditorViewWin::FollowEngineState() {
     ApplySequencerVisibility();
     // Every open view follows the restored song by itself.
     if (seenContent_) {
-        seenContent_ = document_.Content();
+        seenContent_ = document_.CopyTextSource();
     }
 }
 

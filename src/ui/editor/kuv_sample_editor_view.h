@@ -24,6 +24,7 @@
 #include "ui/editor/model/engine_link.h"
 #include "ui/editor/model/status_line.h"
 #include "ui/editor/model/window_scale.h"
+#include "ui/theme/theme.h"
 
 namespace kuv {
 struct AudioEngine;
@@ -114,6 +115,15 @@ private:
     static std::int32_t CopyExportedDocument(void* context, std::uint8_t* out, std::int32_t max);
     /// Locks out a provider on another thread while this thread changes the documents.
     [[nodiscard]] std::unique_lock<DocumentGuard> GuardDocuments();
+    /// The provider on another thread while this thread holds the documents: the text of the
+    /// documents as this thread last let go of them, or nothing before this editor has read the
+    /// engine's song, or once a restore has stored a newer one.
+    [[nodiscard]] std::int32_t ExportPublishedDocuments();
+    /// The provider on another thread while the editor closes: the text that the close hands back.
+    [[nodiscard]] std::int32_t ExportHandedBackDocument();
+    /// This thread, as it lets go of the documents.
+    void PublishDocuments() noexcept;
+    void WithdrawPublishedDocuments();
 
     void OnUiTimer();
     void RunTickSteps();
@@ -190,14 +200,31 @@ private:
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> uiTimer_;
 
     std::thread::id uiThread_ = std::this_thread::get_id();
-    /// Held by this thread while it changes the documents, in every event, tick and host call;
-    /// the provider on another thread waits for it. Recursive, because these nest.
-    DocumentGuard documentGuard_{[this] { FollowOtherViews(); }, [this] { NoteOwnChanges(); }};
+    /// Held by this thread while it changes the documents, in every event, tick and host call.
+    /// The provider on another thread takes it only when it is free at once, and otherwise builds
+    /// the text from `published_`, which this thread brings up to date whenever it lets go.
+    DocumentGuard documentGuard_{[this] { FollowOtherViews(); },
+                                 [this] {
+                                     NoteOwnChanges();
+                                     PublishDocuments();
+                                 }};
     /// Another view's documents have changed since this one's last followed them.
     bool behindOtherView_ = false;
     /// The documents as they were when this view last changed them or followed another's; only
     /// kept while another view is open.
-    std::optional<EditorDocument::SongContent> seenContent_;
+    std::optional<EditorDocument::TextSource> seenContent_;
+    /// What the text needs of the editor, as its thread last let go of the documents. Only this
+    /// thread changes it, under `publishedGuard_`, which is held for no more than copying it.
+    struct PublishedDocuments {
+        std::shared_ptr<const EditorDocument::TextSource> source;
+        std::shared_ptr<const winui::Theme> theme;
+        std::uint64_t generation = 0;
+        /// `SettingChanges::ReadSoFar` then: what the documents had taken in of the engine's
+        /// reports.
+        std::uint64_t readSoFar = 0;
+    };
+    std::mutex publishedGuard_;
+    PublishedDocuments published_;
     /// How far a closing editor is with the text that it hands back. While it closes, a save on
     /// another thread does not wait for its documents but for that text, which the close builds
     /// before it waits for the save.

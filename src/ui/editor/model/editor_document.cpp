@@ -369,6 +369,25 @@ std::string EditorDocument::BuildDocumentJson(const std::string& themeId) const 
                                   pendingSequencerText, useSequencer);
 }
 
+std::string EditorDocument::TextSource::BuildDocumentJson(const std::string& themeId) const {
+    return kuv::BuildDocumentJson(preset, themeId, sequencer ? &*sequencer : nullptr,
+                                  pendingSequencerText, useSequencer);
+}
+
+EditorDocument::TextSource EditorDocument::CopyTextSource() const {
+    return {.preset = preset,
+            .sequencer = sequencerReady ? std::optional{sequencer} : std::nullopt,
+            .pendingSequencerText = pendingSequencerText,
+            .useSequencer = useSequencer};
+}
+
+bool EditorDocument::BuildsAsTheseDo(const TextSource& source) const {
+    const bool sameSequencer =
+        sequencerReady ? source.sequencer && *source.sequencer == sequencer : !source.sequencer;
+    return sameSequencer && source.useSequencer == useSequencer &&
+           source.pendingSequencerText == pendingSequencerText && source.preset == preset;
+}
+
 const std::string& EditorDocument::DocumentSizeText() {
     if (!sizeText_) {
         PresetDocument withoutSamples = preset;

@@ -119,21 +119,25 @@ public:
 
     // The stored document.
 
-    /// What the stored text holds of the documents, but for the theme, which every editor shares.
-    /// Copies share the samples' bytes, and compare them only where they are not shared.
-    struct SongContent {
+    /// What the combined document is built from, copied, so that another thread can build it while
+    /// the documents change; as cheap to copy as an undo step, since the samples are shared.
+    struct TextSource {
         PresetDocument preset;
-        SequencerDocument sequencer;
+        /// Nothing while the sequencer document is not ready.
+        std::optional<SequencerDocument> sequencer;
         std::optional<std::string> pendingSequencerText;
-        bool sequencerReady = false;
-        bool useSequencer = false;
-        bool operator==(const SongContent&) const = default;
+        bool useSequencer = true;
+
+        /// As `EditorDocument::BuildDocumentJson`. Any thread.
+        [[nodiscard]] std::string BuildDocumentJson(const std::string& themeId) const;
     };
-    [[nodiscard]] SongContent Content() const {
-        return {preset, sequencer, pendingSequencerText, sequencerReady, useSequencer};
-    }
+
     /// The combined document; it names `themeId` unless that is empty.
     [[nodiscard]] std::string BuildDocumentJson(const std::string& themeId) const;
+    [[nodiscard]] TextSource CopyTextSource() const;
+    /// True when `source` builds the text that these documents build, which it tells without
+    /// copying anything.
+    [[nodiscard]] bool BuildsAsTheseDo(const TextSource& source) const;
     /// The document size as the top bar shows it, cached until `InvalidateSizeText`.
     [[nodiscard]] const std::string& DocumentSizeText();
     /// After every change of a slot's content.

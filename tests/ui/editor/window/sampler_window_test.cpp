@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -49,6 +51,8 @@ constexpr DesignPoint kLogo{55, 25};
 constexpr DesignPoint kSecondThemeRow{90, 211};
 constexpr DesignPoint kMute{120.59, 267.5};
 constexpr DesignPoint kClearChip{542.6, 191};
+/// The "Clear" that answers the question of the slot's CLEAR.
+constexpr DesignPoint kAnswerClear{640.0, 201.0};
 /// The ruler under the START slider's track, which is no part of its mark.
 constexpr DesignPoint kStartRuler{800, 111};
 /// The middles of the knobs of the knob table.
@@ -567,6 +571,8 @@ TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAl
              player.SetParameter(fine, 0.7);     // -50..50: +20
              (void)player.Render(player.BlockFrames());
              EXPECT_TRUE(StateBecomes("\"coarse\": 6", true));
+             // The save holds them at once; the window hears of them at its next tick.
+             window.Run(kFewTicks);
          },
          {coarse, fine}},
         {"a learned controller",
@@ -590,6 +596,75 @@ TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAl
         for (const auto id : c.moved) {
             EXPECT_THAT(edits, Not(Contains(PerformOf(id)))) << c.elsewhere << ": no echo";
         }
+    }
+}
+
+/// Under the thread sanitizer too.
+using SamplerWindowThreads = SamplerWindowTest;
+
+TEST_F(SamplerWindowThreads, ASaveOnAnotherThreadWhileTheWindowLoadsAPresetHoldsTheEditBeforeIt) {
+    // Six samples of a minute, which keep the window's thread busy for a while as they load.
+    constexpr int kLongFrames = 60 * 48000;
+    constexpr auto kIntoTheLoad = 20ms;
+    rig.storage.Write("PresetStorage/Presets/Kit.json", PresetWithSixSamples(kLongFrames));
+    PresetDocument song = MakeInitialPreset();
+    SlotPreset& slot = song.slots[0];
+    slot.sample_data = EncodeWav16(std::vector<std::int16_t>(4800, 8000), 48000);
+    slot.sample_length_smpl = slot.sample_end_smpl = 4800;
+    slot.display_file_name = "Kick";
+    (void)SetSlotParam(slot, SlotTarget::Level, 50);
+    const std::string songText = BuildDocumentJson(song, "", nullptr, std::nullopt, false);
+    const auto namesTheKit = [](const std::string& saved) {
+        return saved.find("\"preset_name\": \"Kit\"") != std::string::npos;
+    };
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+        std::string heldBy;  // in the saved song once the edit is
+        bool held;
+    };
+    const Case cases[] = {
+        // 48 notches cover the range of 0..100: three take 50 to 56.
+        {"three notches of slot 1's level", [&] { Turn(kLevelKnob, 3); }, "\"output_level\": 56,",
+         true},
+        {"slot 1's sample cleared",
+         [&] {
+             ASSERT_TRUE(ClickToOpen(window, {static_cast<int>(kClearChip.x * kZoom),
+                                              static_cast<int>(kClearChip.y * kZoom)}))
+                 << "the question comes up";
+             Click(kAnswerClear);
+         },
+         "\"Kick\"", false},
+    };
+    for (const Case& c : cases) {
+        // No save takes the window's text between the edit and the load, so that the stored text
+        // is older than the edit.
+        rig.instance.LoadDocument(songText);
+        window.Run(4 * kFewTicks);
+        c.make();
+        Click(kPresetsChip);
+        std::atomic<bool> clicked{false};
+        std::atomic<bool> saved{false};
+        std::string savedMeanwhile;
+        std::thread host{[&] {
+            while (!clicked) {
+                std::this_thread::sleep_for(1ms);
+            }
+            std::this_thread::sleep_for(kIntoTheLoad);
+            savedMeanwhile = rig.instance.GetState();
+            saved = true;
+        }};
+        window.Click(static_cast<int>(kFirstPresetFile.x * kZoom),
+                     static_cast<int>(kFirstPresetFile.y * kZoom));
+        clicked = true;
+        (void)RunUntil(window, [&] { return saved.load(); });
+        host.join();
+        EXPECT_TRUE(namesTheKit(savedMeanwhile) ||
+                    (savedMeanwhile.find(c.heldBy) != std::string::npos) == c.held)
+            << c.edit << ": the save held neither the edit nor the preset";
+        EXPECT_TRUE(RunUntil(window, [&] { return namesTheKit(rig.instance.GetState()); }))
+            << c.edit << ": the preset was loaded";
+        Click(kCloseBrowserChip);
     }
 }
 
