@@ -603,8 +603,13 @@ TEST_F(SamplerWindowTest, AUserTurnRightAfterValuesFromElsewhereReachesTheHostAl
 using SamplerWindowThreads = SamplerWindowTest;
 
 TEST_F(SamplerWindowThreads, ASaveOnAnotherThreadWhileTheWindowLoadsAPresetHoldsTheEditBeforeIt) {
-    // Six samples of a minute, which keep the window's thread busy for a while as they load.
+    // Six samples of a minute, which keep the window's thread busy for a while as they load; with
+    // the thread sanitizer, which makes everything some ten times slower, shorter ones do.
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kLongFrames = 6 * 48000;
+#else
     constexpr int kLongFrames = 60 * 48000;
+#endif
     constexpr auto kIntoTheLoad = 20ms;
     rig.storage.Write("PresetStorage/Presets/Kit.json", PresetWithSixSamples(kLongFrames));
     PresetDocument song = MakeInitialPreset();
