@@ -720,57 +720,67 @@ TEST_F(EditorWindowTest, ASaveBeforeTheNextTickHoldsWhatTheEngineDidSinceTheLast
         {"the second scene's controller, learned, then the bar line", Change::LearnedScene},
     };
     for (const auto& [what, change] : cases) {
-        PluginRig song;
-        MidiMappingTable table{};
-        table[ToIndex(SlotTarget::Level)] = kLevelController;
-        table[ToIndex(SceneTarget(1))] = kSceneController;
-        ASSERT_TRUE(SaveMidiMappings(table));
-        song.instance.LoadDocument(SongWithTwoScenes(0, kLaterStep));
-        host::Player player{song.instance};
-        host::EditorWindow window{song.instance.Controller()};
-        window.Open();
-        // The window reads the bindings as it opens, and hands them to the engine as it ticks.
-        RunUntilShown(window, kShownHeightWithSequencer);
-        switch (change) {
-            case Change::LearnedLevel:
-                (void)player.Render(player.BlockFrames());
-                window.Run(kFewTicks);
-                // 38 of 0..127 is level 30: (100 x 38 + 63) / 127, rounded down.
-                player.SendController(0, kLevelController, 38);
-                (void)player.Render(player.BlockFrames());
-                break;
-            case Change::ScenePad:
-                LaunchTheSecondScene(window, player, LaunchSource::ScenePad);
-                (void)player.Render(kBarFrames);
-                break;
-            case Change::LearnedScene:
-                player.SetTransport({.playing = true});
-                (void)player.Render(player.BlockFrames());
-                window.Run(kFewTicks);
-                player.SendController(0, kSceneController, 127);
-                (void)player.Render(kBarFrames);
-                break;
+        for (const bool onAnotherThread : {false, true}) {
+            SCOPED_TRACE(onAnotherThread ? "saved on another thread" : "saved on the window's");
+            PluginRig song;
+            MidiMappingTable table{};
+            table[ToIndex(SlotTarget::Level)] = kLevelController;
+            table[ToIndex(SceneTarget(1))] = kSceneController;
+            ASSERT_TRUE(SaveMidiMappings(table));
+            song.instance.LoadDocument(SongWithTwoScenes(0, kLaterStep));
+            host::Player player{song.instance};
+            host::EditorWindow window{song.instance.Controller()};
+            window.Open();
+            // The window reads the bindings as it opens, and hands them to the engine as it ticks.
+            RunUntilShown(window, kShownHeightWithSequencer);
+            switch (change) {
+                case Change::LearnedLevel:
+                    (void)player.Render(player.BlockFrames());
+                    window.Run(kFewTicks);
+                    // 38 of 0..127 is level 30: (100 x 38 + 63) / 127, rounded down.
+                    player.SendController(0, kLevelController, 38);
+                    (void)player.Render(player.BlockFrames());
+                    break;
+                case Change::ScenePad:
+                    LaunchTheSecondScene(window, player, LaunchSource::ScenePad);
+                    (void)player.Render(kBarFrames);
+                    break;
+                case Change::LearnedScene:
+                    player.SetTransport({.playing = true});
+                    (void)player.Render(player.BlockFrames());
+                    window.Run(kFewTicks);
+                    player.SendController(0, kSceneController, 127);
+                    (void)player.Render(kBarFrames);
+                    break;
+            }
+            // A host's save command between two calls of the window's timer, or a save on a thread
+            // of the host's own meanwhile.
+            std::string saved;
+            if (onAnotherThread) {
+                std::thread{[&] { saved = song.instance.GetState(); }}.join();
+            } else {
+                saved = song.instance.GetState();
+            }
+            host::PluginInstance copy{BuiltBundle()};
+            copy.SetState(saved);
+            if (change == Change::LearnedLevel) {
+                EXPECT_NE(saved.find(R"("output_level": 30,)"), std::string::npos) << what;
+                EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.3) << what;
+            } else {
+                EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos) << what;
+                EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7)
+                    << what;
+                host::Player copyPlayer{copy};
+                copyPlayer.SetTransport({.playing = true});
+                EXPECT_EQ(StepsIn(copyPlayer.Render(kBarFrames).front().left, 0, 16),
+                          std::vector{kLaterStep})
+                    << what << ": the copy plays the second scene";
+            }
+            // And once the window has read it all, the save says the same.
+            window.Run(kFewTicks);
+            EXPECT_TRUE(DocumentTextOf(song.instance.GetState()) == DocumentTextOf(saved)) << what;
+            window.Close();
         }
-        // A host's save command between two calls of the window's timer.
-        const std::string saved = song.instance.GetState();
-        host::PluginInstance copy{BuiltBundle()};
-        copy.SetState(saved);
-        if (change == Change::LearnedLevel) {
-            EXPECT_NE(saved.find(R"("output_level": 30,)"), std::string::npos) << what;
-            EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kLevel), 0.3) << what;
-        } else {
-            EXPECT_NE(saved.find(R"("current_scene_index": 1)"), std::string::npos) << what;
-            EXPECT_DOUBLE_EQ(copy.Controller().getParamNormalized(kSceneParamId), 1.0 / 7) << what;
-            host::Player copyPlayer{copy};
-            copyPlayer.SetTransport({.playing = true});
-            EXPECT_EQ(StepsIn(copyPlayer.Render(kBarFrames).front().left, 0, 16),
-                      std::vector{kLaterStep})
-                << what << ": the copy plays the second scene";
-        }
-        // And once the window has read it all, the save says the same.
-        window.Run(kFewTicks);
-        EXPECT_TRUE(DocumentTextOf(song.instance.GetState()) == DocumentTextOf(saved)) << what;
-        window.Close();
     }
 }
 
