@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/block_events.h"
@@ -13,6 +14,7 @@
 #include "engine/engine_reports.h"
 #include "engine/limits.h"
 #include "engine/sampler/sampler_core.h"
+#include "engine/sequencer/pattern_record.h"
 #include "engine/sequencer/sequencer_core.h"
 #include "engine/setting_changes.h"
 #include "engine/unwritten_take.h"
@@ -74,6 +76,10 @@ struct AudioEngine {
     /// it to `Changes.ReadSoFar()` before it asks the provider, which may set it lower for a text
     /// built from an older copy of its documents.
     std::uint64_t ProvidedTextRead = 0;
+    /// Guarded by the document mutex. The live pattern that goes with the provider's latest text
+    /// where it is not the one that the sequencer plays: a busy editor gives the text of its last
+    /// finished edit, while the sequencer may play what the edit under way has sent it already.
+    std::optional<PatternRecord> ProvidedLiveRecord;
     /// Counts the states that the host has restored.
     std::atomic<std::uint64_t> StateGeneration{0};
     /// Held while a restore moves the generation, and while an editor hands the engine something

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "document/apply_state.h"
 #include "document/make_engine_hooks.h"
@@ -90,6 +91,7 @@ bool TakeProvidedDocument(AudioEngine& engine) {
     // built, and maybe less than came since, as when a closing editor hands back the text that it
     // built a while ago, or a busy one the text of its last finished edit.
     engine.ProvidedTextRead = engine.Changes.ReadSoFar();
+    engine.ProvidedLiveRecord.reset();
     const std::int32_t size = provider.size(provider.context);
     if (size < 1) {
         return false;
@@ -170,7 +172,11 @@ Bytes WriteProcessorState(AudioEngine& engine) {
     constexpr std::size_t kWordsAfterHeader = 4;
     const std::scoped_lock lock{engine.DocumentMutex};
     RefreshDocument(engine);
-    const Bytes sequencerChunk = WriteSequencerState(engine.Sequencer.SaveState());
+    SequencerState sequencer = engine.Sequencer.SaveState();
+    if (auto provided = std::exchange(engine.ProvidedLiveRecord, std::nullopt)) {
+        sequencer.liveRecord = std::move(*provided);
+    }
+    const Bytes sequencerChunk = WriteSequencerState(sequencer);
 
     Bytes chunk = BeginChunk(kProcessorMagic, kProcessorVersion);
     chunk.reserve(chunk.size() + engine.DocumentBlob.size() + sequencerChunk.size() +

@@ -368,6 +368,11 @@ void KuvSampleEditorViewWin::PublishDocuments() noexcept {
             !winui::ThemesEqual(*next.theme, theme)) {
             next.theme = std::make_shared<const winui::Theme>(theme);
         }
+        if (!next.liveRecord || next.sequencerPushes != document_.SequencerPushes()) {
+            next.sequencerPushes = document_.SequencerPushes();
+            next.liveRecord =
+                std::make_shared<const PatternRecord>(EncodePatternRecord(document_.runState));
+        }
         next.generation = document_.StateGeneration();
         next.readSoFar = engine ? engine->Changes.ReadSoFar() : 0;
         const std::scoped_lock lock{publishedGuard_};
@@ -450,6 +455,10 @@ std::int32_t KuvSampleEditorViewWin::ExportPublishedDocuments() {
         published.theme ? winui::CurrentThemeId(*published.theme) : std::string{});
     if (AudioEngine* engine = engine_.Engine()) {
         engine->ProvidedTextRead = published.readSoFar;
+        // The edit under way may have sent the sequencer a live pattern of its own already.
+        if (published.liveRecord && document_.SequencerPushes() != published.sequencerPushes) {
+            engine->ProvidedLiveRecord = *published.liveRecord;
+        }
     }
     return static_cast<std::int32_t>(std::min<std::size_t>(exportBuffer_.size(), INT32_MAX));
 }

@@ -15,6 +15,7 @@
 #include <public.sdk/source/vst/vstguieditor.h>
 #include <vstgui/lib/cvstguitimer.h>
 
+#include "engine/sequencer/pattern_record.h"
 #include "ui/editor/actions/editor_actions.h"
 #include "ui/editor/document_guard.h"
 #include "ui/editor/editor_keys.h"
@@ -222,6 +223,9 @@ private:
         /// `SettingChanges::ReadSoFar` then: what the documents had taken in of the engine's
         /// reports.
         std::uint64_t readSoFar = 0;
+        /// The live pattern that the documents had sent the sequencer, and how often they had.
+        std::shared_ptr<const PatternRecord> liveRecord;
+        std::uint64_t sequencerPushes = 0;
     };
     std::mutex publishedGuard_;
     PublishedDocuments published_;

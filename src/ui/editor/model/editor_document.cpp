@@ -200,6 +200,7 @@ void EditorDocument::PushSequencerToEngine() {
         ApplyPatternRecords(*engine, CompileDocument(sequencer), sequencerSong_);
     }
     const auto record = EncodePatternRecord(runState);
+    ++sequencerPushes_;
     if (engine) {
         engine->Sequencer.SetLivePatternRecord(record, sequencerSong_);
     } else {

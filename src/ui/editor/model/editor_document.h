@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,6 +86,8 @@ public:
     void RebuildRunState();
     /// Installs the scenes and the live pattern in the engine; only when ready.
     void PushSequencerToEngine();
+    /// How often the documents have installed the scenes and the live pattern. Any thread.
+    [[nodiscard]] std::uint64_t SequencerPushes() const noexcept { return sequencerPushes_; }
     /// The three steps after every sequencer edit: rebuild, push, undo step. Only when ready.
     void NotifyDocumentChanged();
     /// Sends the slot parameter block, reports one or two changed values to the host, and records
@@ -159,6 +162,8 @@ private:
     std::uint64_t stateGeneration_ = 0;
     std::uint64_t sequencerSong_ = 0;
     std::uint32_t sentSampleSlots_ = 0;
+    /// Counts `PushSequencerToEngine`; read by a provider on another thread.
+    std::atomic<std::uint64_t> sequencerPushes_{0};
     /// The last value reported to the host, or taken over silently, by slot and target.
     std::array<std::array<std::int32_t, kSlotTargetCount>, kSlotCount> reportedValues_{};
     std::optional<std::string> sizeText_;
