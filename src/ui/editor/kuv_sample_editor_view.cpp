@@ -368,10 +368,13 @@ void KuvSampleEditorViewWin::PublishDocuments() noexcept {
             !winui::ThemesEqual(*next.theme, theme)) {
             next.theme = std::make_shared<const winui::Theme>(theme);
         }
-        if (!next.liveRecord || next.sequencerPushes != document_.SequencerPushes()) {
+        // What the sequencer saves of the live pattern, which a restore may have given it rather
+        // than these documents.
+        if (engine && (!next.liveRecord || next.sequencerPushes != document_.SequencerPushes() ||
+                       next.generation != document_.StateGeneration())) {
             next.sequencerPushes = document_.SequencerPushes();
             next.liveRecord =
-                std::make_shared<const PatternRecord>(EncodePatternRecord(document_.runState));
+                std::make_shared<const PatternRecord>(engine->Sequencer.CopyLivePatternRecord());
         }
         next.generation = document_.StateGeneration();
         next.readSoFar = engine ? engine->Changes.ReadSoFar() : 0;

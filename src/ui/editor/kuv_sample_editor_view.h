@@ -223,7 +223,7 @@ private:
         /// `SettingChanges::ReadSoFar` then: what the documents had taken in of the engine's
         /// reports.
         std::uint64_t readSoFar = 0;
-        /// The live pattern that the documents had sent the sequencer, and how often they had.
+        /// The live pattern that the sequencer held, and how often the documents had sent it one.
         std::shared_ptr<const PatternRecord> liveRecord;
         std::uint64_t sequencerPushes = 0;
     };
