@@ -249,7 +249,13 @@ void KuvSampleEditorViewWin::NoteOwnChanges() {
     if (std::this_thread::get_id() != uiThread_ || behindOtherView_ || closing_) {
         return;
     }
-    const std::vector<KuvSampleEditorViewWin*> views = OpenViews();
+    std::vector<KuvSampleEditorViewWin*> views;
+    try {
+        views = OpenViews();
+    } catch (...) {
+        // Out of memory, as the guard is let go: the documents stay as the engine's text has them.
+        return;
+    }
     if (std::ranges::find(views, this) == views.end()) {
         return;
     }
@@ -298,6 +304,9 @@ void KuvSampleEditorViewWin::FollowStoredText() {
     if (document_.EngineStateChanged()) {
         return;
     }
+    // Until this view lets go of the documents that it follows, a save on another thread takes
+    // the stored text, which is the one followed, rather than this view's older copy.
+    WithdrawPublishedDocuments();
     FollowPresetTheme(document_.ApplyEngineState());
     actions_.OnDocumentReplaced();
     RefreshAll();
@@ -324,7 +333,7 @@ void KuvSampleEditorViewWin::PassProviderOn() {
         engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
         return;
     }
-    // A save meanwhile waits for the heir's documents, or else takes the text handed back.
+    // A save meanwhile takes the text handed back, which the heir follows.
     KuvSampleEditorViewWin& heir = *views.back();
     // Told before it takes its guard, which would otherwise have this view store its text again.
     const bool behind = std::exchange(heir.behindOtherView_, false);

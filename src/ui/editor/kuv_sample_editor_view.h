@@ -206,8 +206,8 @@ private:
     /// the text from `published_`, which this thread brings up to date whenever it lets go.
     DocumentGuard documentGuard_{[this] { FollowOtherViews(); },
                                  [this] {
-                                     NoteOwnChanges();
                                      PublishDocuments();
+                                     NoteOwnChanges();
                                  }};
     /// Another view's documents have changed since this one's last followed them.
     bool behindOtherView_ = false;
