@@ -78,6 +78,15 @@ DesignPoint InPadColumn(DesignPoint first, int slot) {
     return {first.x + kPadColumnPitch * slot, first.y};
 }
 
+/// Under Wine a window is slow to draw, and a click that comes before what it is meant for can
+/// reach a button beneath that opens a file selector, which waits for a person: there the window
+/// only opens and closes.
+#if defined(_WIN32)
+constexpr bool kUsesTheWindow = false;
+#else
+constexpr bool kUsesTheWindow = true;
+#endif
+
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
@@ -229,7 +238,7 @@ public:
             case 8:
                 return OpenOrClose();
             default:
-                return window_ ? UseTheWindow() : OpenOrClose();
+                return window_ && kUsesTheWindow ? UseTheWindow() : OpenOrClose();
         }
     }
 
