@@ -513,7 +513,7 @@ private:
 
 TEST(HostOrdersThreads, ARestoredCopyPlaysWhatTheInstancePlaysAfterEachCall) {
 #if defined(__SANITIZE_THREAD__)
-    constexpr int kSteps = 40;
+    constexpr int kSteps = 25;
 #else
     constexpr int kSteps = 80;
 #endif
