@@ -194,7 +194,7 @@ void KuvSampleEditorViewWin::UnregisterFromEngine(bool handsBack) {
     // A host may open a second editor before it closes the first: leave that one's links alone.
     if (handsBack) {
         // A state restored since the last tick is newer than these documents.
-        if (!document_.EngineStateChanged()) {
+        if (!document_.EngineStateChanged() && !behindOtherView_) {
             // The text handed back holds what automation changed since the last tick as well.
             // Nothing up to here waits for the engine's document, which a save may hold.
             actions_.Tick(TickStep::ParamChanges);
@@ -285,8 +285,7 @@ void KuvSampleEditorViewWin::NoteOwnChanges() {
 }
 
 void KuvSampleEditorViewWin::FollowOtherViews() {
-    if (std::this_thread::get_id() != uiThread_ || closing_ ||
-        !std::exchange(behindOtherView_, false)) {
+    if (std::this_thread::get_id() != uiThread_ || closing_ || !behindOtherView_.exchange(false)) {
         return;
     }
     try {
@@ -333,21 +332,10 @@ void KuvSampleEditorViewWin::PassProviderOn() {
         engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
         return;
     }
-    // A save meanwhile takes the text handed back, which the heir follows.
+    // An heir that is behind follows the text handed back as it next takes its documents, before
+    // it handles anything; until then it gives a save no text, which so takes the text handed
+    // back. Its documents are not taken here, since the host's event may hold them already.
     KuvSampleEditorViewWin& heir = *views.back();
-    // Told before it takes its guard, which would otherwise have this view store its text again.
-    const bool behind = std::exchange(heir.behindOtherView_, false);
-    const auto heirGuard = heir.GuardDocuments();
-    try {
-        if (behind) {
-            heir.FollowStoredText();
-        }
-    } catch (...) {
-        // Out of memory: a save takes the text handed back until the heir has followed it.
-        heir.behindOtherView_ = true;
-        engine_.Call<&EngineHooks::setDocumentProvider>(nullptr, nullptr, nullptr);
-        return;
-    }
     engine_.Call<&EngineHooks::setDocumentProvider>(static_cast<void*>(&heir),
                                                     &ExportEditorDocument, &CopyExportedDocument);
 }
@@ -417,6 +405,12 @@ bool KuvSampleEditorViewWin::AwaitHandBack(std::chrono::milliseconds patience) c
 
 std::int32_t KuvSampleEditorViewWin::ExportEditorDocument(void* context) {
     auto& editor = *static_cast<KuvSampleEditorViewWin*>(context);
+    // A view that has not yet followed another view's newer text gives none, and a save takes
+    // the stored text, which is that one.
+    if (editor.behindOtherView_) {
+        editor.exportBuffer_.clear();
+        return 0;
+    }
     std::unique_lock guard{editor.documentGuard_, std::defer_lock};
     // The user-interface thread only calls in between its own changes. Another thread never waits
     // for the current one to end, which may take long, as a preset of long samples does, or may

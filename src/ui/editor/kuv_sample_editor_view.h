@@ -210,7 +210,8 @@ private:
                                      NoteOwnChanges();
                                  }};
     /// Another view's documents have changed since this one's last followed them.
-    bool behindOtherView_ = false;
+    /// Read by a provider on another thread.
+    std::atomic<bool> behindOtherView_{false};
     /// The documents as they were when this view last changed them or followed another's; only
     /// kept while another view is open.
     std::optional<EditorDocument::TextSource> seenContent_;
